@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The shared text routines that cut marketplace pages between markers and
+// clean the cut text into numbers.
+//
+// Positions are 1-based and 0 means "not found". "Ignoring case" folds only the
+// ASCII letters A-Z, so positions found in a folded copy are valid in the
+// original text. Every routine is a pure function of its arguments and runs in
+// time linear in the length of its input (a moving index replaces deleting
+// from the front of the text).
+
+// Position of the right-most whole occurrence of subStr in s (case matters);
+// an empty subStr gives the length of s.
+qsizetype LastPos(QStringView subStr, QStringView s);
+
+// The first element named tag (given in lower case) with its markup. Without
+// an opening marker the walk still runs from position 0 (see the tests).
+QString ParseBTags(QStringView s, QStringView tag);
+
+// The inner markup of the first element named tag; s unchanged when there is none.
+QString ParseITags(QStringView s, QStringView tag);
+
+// Skips spaces and U+00A0..U+00FF from the left and spaces from the right, then trims.
+QString MyTrim(QStringView s);
+
+// The visible text pieces of a markup fragment, each MyTrim'med, joined with nothing between.
+QString ParseOutData(QStringView data);
+
+// s without any occurrence of sub (ignoring case), occurrences formed by joining included.
+QString deletesub(QStringView sub, QStringView s);
+
+// S without its tags; text whose tags cannot be removed is returned as far as it got.
+QString StripHTML(QStringView S);
+
+// The number in s once its tags are removed (strict decimal reading), or -1.
+double StripNumber(QStringView s);
+
+// The ASCII digits of s ("integer") or digits and points ("decimal"); any other
+// ttype gives an empty text.
+QString CleanText(QStringView s, QStringView ttype);
+
+// s with its carriage returns and line feeds removed, lines joined directly.
+QString RemoveNewLines(QStringView s);
+
+// Every occurrence of oldPattern (ignoring case) replaced by newPattern, left to
+// right; inserted text is not searched again.
+QString myReplace(QStringView s, QStringView oldPattern, QStringView newPattern);
+
+// Trimmed in this program's sense: every character of code U+0020 or below
+// removed from both ends.
+QString TrimControls(QStringView s);
