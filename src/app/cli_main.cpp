@@ -1,7 +1,73 @@
+#include "app/cli/CliCommands.h"
+#include "common/RunState.h"
+#include "common/WebHosts.h"
+
 #include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void printHelp(QTextStream &out)
+{
+    out << "Usage: quilvane-cli [--host DOMAIN=HOST:PORT]... [--maker-host HOST:PORT] COMMAND [ARGS]\n"
+           "       quilvane-cli --help | --version\n\n"
+           "Headless access to Quilvane's search, extraction and file routines.\n\n"
+           "Commands:\n";
+    for (const CliCommand &command : cliCommands())
+        out << "  " << command.usage << "\n";
+    out.flush();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("quilvane-cli"));
+    runState().initialise();
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+
+    const QString hostError = WebHosts::instance().applyCommandLine(arguments);
+    if (!hostError.isEmpty()) {
+        err << "quilvane-cli: " << hostError << "\n";
+        return 2;
+    }
+    runState().setMakerAddresses();
+    // Host options are consumed; the rest is the command and its arguments.
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--host") || a == QLatin1String("--maker-host")) {
+            ++i;
+            continue;
+        }
+        if (a.startsWith(QLatin1String("--host=")) || a.startsWith(QLatin1String("--maker-host=")))
+            continue;
+        rest.append(a);
+    }
+
+    if (rest.isEmpty() || rest.first() == QLatin1String("--help") || rest.first() == QLatin1String("-h")) {
+        printHelp(out);
+        return rest.isEmpty() ? 2 : 0;
+    }
+    if (rest.first() == QLatin1String("--version")) {
+        out << "quilvane-cli " << runState().SOFTVERSION << "\n";
+        return 0;
+    }
+    const QString name = rest.takeFirst();
+    for (const CliCommand &command : cliCommands()) {
+        if (name == QLatin1String(command.name)) {
+            CliStreams streams{out, err};
+            const int status = command.run(rest, streams);
+            out.flush();
+            err.flush();
+            return status;
+        }
+    }
+    err << "quilvane-cli: unknown command \"" << name << "\"; see --help\n";
+    return 2;
 }
