@@ -1,17 +1,301 @@
 #include "common/TextRoutines.h"
 
-// Placeholder bodies; the real routines replace these.
-qsizetype LastPos(QStringView, QStringView) { return 0; }
-QString ParseBTags(QStringView, QStringView) { return {}; }
-QString ParseITags(QStringView s, QStringView) { return s.toString(); }
-QString MyTrim(QStringView s) { return s.toString(); }
-QString ParseOutData(QStringView data) { return data.toString(); }
-QString deletesub(QStringView, QStringView s) { return s.toString(); }
-QString StripHTML(QStringView S) { return S.toString(); }
-double StripNumber(QStringView) { return -1; }
-QString CleanText(QStringView, QStringView) { return {}; }
-QString RemoveNewLines(QStringView s) { return s.toString(); }
-QString myReplace(QStringView s, QStringView, QStringView) { return s.toString(); }
+#include "common/StrictDecimal.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+char16_t foldAscii(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// The first occurrence of a needle at or after a moving start. The walks below
+// ask for "the next marker" after every step; remembering the last answer
+// while it still lies ahead keeps the total cost linear instead of rescanning
+// the same stretch of page once per step.
+class ForwardFinder final
+{
+public:
+    ForwardFinder(QStringView hay, QStringView needle)
+        : m_hay(hay)
+        , m_needle(needle)
+    {
+    }
+
+    // 0-based index of the first occurrence starting at or after from, or -1.
+    qsizetype next(qsizetype from)
+    {
+        const bool stillValid = m_searched && from >= m_searchedFrom && (m_found == -1 || m_found >= from);
+        if (!stillValid) {
+            m_found = m_hay.indexOf(m_needle, from);
+            m_searchedFrom = from;
+            m_searched = true;
+        }
+        return m_found;
+    }
+
+private:
+    QStringView m_hay;
+    QStringView m_needle;
+    qsizetype m_found = -1;
+    qsizetype m_searchedFrom = 0;
+    bool m_searched = false;
+};
+
+// 1-based position relative to the moving start, 0 when absent: the position
+// the delete-from-the-front definitions would see.
+qsizetype relativePos(qsizetype index, qsizetype start)
+{
+    return index < 0 ? 0 : index - start + 1;
+}
+
+struct ElementWalk
+{
+    qsizetype openPos = 0; // 1-based position of the opening marker, 0 if none
+    QString element;
+};
+
+// The element-matching walk shared by ParseBTags and ParseITags.
+ElementWalk walkElement(QStringView s, QStringView tag)
+{
+    const QString lowered = AsciiLower(s);
+    const QString open = u'<' + tag.toString();
+    const QString close = u"</" + tag.toString();
+
+    ElementWalk walk;
+    walk.openPos = lowered.indexOf(open) + 1;
+
+    // Both copies lose their first openPos characters; what follows is
+    // measured from there.
+    const QStringView text = s.mid(walk.openPos);
+    const QStringView search = QStringView(lowered).mid(walk.openPos);
+    ForwardFinder opens(search, open);
+    ForwardFinder closes(search, close);
+
+    qsizetype depth = 1;
+    qsizetype consumed = 0; // characters taken off the front of the search copy
+    while (depth > 0) {
+        const qsizetype a = relativePos(opens.next(consumed), consumed);
+        const qsizetype b = relativePos(closes.next(consumed), consumed);
+        if (a != 0 && a < b) {
+            ++depth;
+            consumed += a;
+        } else {
+            --depth;
+            consumed += b;
+        }
+    }
+
+    const qsizetype length = std::min(text.size(), consumed + tag.size() + 2);
+    walk.element = u'<' + text.left(length).toString();
+    return walk;
+}
+
+} // namespace
+
+QString AsciiLower(QStringView s)
+{
+    QString lowered(s.size(), Qt::Uninitialized);
+    QChar *out = lowered.data();
+    for (qsizetype i = 0; i < s.size(); ++i)
+        out[i] = QChar(foldAscii(s[i].unicode()));
+    return lowered;
+}
+
+qsizetype LastPos(QStringView subStr, QStringView s)
+{
+    if (subStr.isEmpty())
+        return s.size();
+    if (subStr.size() > s.size())
+        return 0;
+    return s.lastIndexOf(subStr, s.size() - subStr.size()) + 1;
+}
+
+QString ParseBTags(QStringView s, QStringView tag)
+{
+    return walkElement(s, tag).element;
+}
+
+QString ParseITags(QStringView s, QStringView tag)
+{
+    const ElementWalk walk = walkElement(s, tag);
+    if (walk.openPos == 0)
+        return s.toString();
+    const QStringView element(walk.element);
+    const QStringView inner = element.mid(element.indexOf(u'>') + 1);
+    const qsizetype last = LastPos(u"</", inner);
+    return last == 0 ? QString() : inner.left(last - 1).toString();
+}
+
+QString MyTrim(QStringView s)
+{
+    qsizetype begin = 0;
+    while (begin < s.size()) {
+        const char16_t c = s[begin].unicode();
+        if (c != u' ' && (c < 0xA0 || c > 0xFF))
+            break;
+        ++begin;
+    }
+    qsizetype end = s.size();
+    while (end > begin && s[end - 1] == u' ')
+        --end;
+    if (begin >= end)
+        return {};
+    return TrimControls(s.mid(begin, end - begin));
+}
+
+QString ParseOutData(QStringView data)
+{
+    const QString trimmed = MyTrim(data);
+    const QStringView text(trimmed);
+    if (!text.contains(u'>'))
+        return trimmed;
+
+    QString result;
+    ForwardFinder tagStarts(text, u"<");
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype gt = text.indexOf(u'>', start);
+        if (gt < 0)
+            break;
+        start = gt + 1;
+        const qsizetype lt = tagStarts.next(start);
+        if (lt >= 0)
+            result += MyTrim(text.mid(start, lt - start));
+    }
+    return result;
+}
+
+QString deletesub(QStringView sub, QStringView s)
+{
+    if (sub.isEmpty() || sub.size() > s.size())
+        return s.toString();
+
+    // Deleting the left-most occurrence and searching again from the front
+    // removes, at every step, the occurrence that ends first. A text kept as a
+    // stack with a matching automaton state per character does the same in
+    // one pass: when the top of the stack completes sub it is popped, and the
+    // state below it is where the search resumes, so occurrences formed by
+    // the join are found as well.
+    const QString pattern = AsciiLower(sub);
+    const qsizetype m = pattern.size();
+    std::vector<qsizetype> failure(size_t(m), 0);
+    for (qsizetype i = 1, k = 0; i < m; ++i) {
+        while (k > 0 && pattern[i] != pattern[k])
+            k = failure[size_t(k - 1)];
+        if (pattern[i] == pattern[k])
+            ++k;
+        failure[size_t(i)] = k;
+    }
+
+    QString out;
+    out.reserve(s.size());
+    std::vector<qsizetype> state;
+    state.reserve(size_t(s.size()) + 1);
+    state.push_back(0);
+    for (const QChar c : s) {
+        const QChar folded(foldAscii(c.unicode()));
+        qsizetype k = state.back();
+        while (k > 0 && pattern[k] != folded)
+            k = failure[size_t(k - 1)];
+        if (pattern[k] == folded)
+            ++k;
+        out.append(c);
+        state.push_back(k);
+        if (k == m) {
+            out.chop(m);
+            state.resize(state.size() - size_t(m));
+        }
+    }
+    return out;
+}
+
+QString StripHTML(QStringView S)
+{
+    // Each successful pass deletes the first "<" through the first ">" after
+    // it; the text before that "<" can hold neither bracket, so it is final.
+    // A pass that cannot delete leaves the text as it is for good.
+    QString kept;
+    qsizetype start = 0;
+    qsizetype length = S.size();
+    qsizetype passes = 0;
+    for (;;) {
+        const qsizetype lt = S.indexOf(u'<', start);
+        if (lt < 0)
+            break;
+        const qsizetype gt = S.indexOf(u'>', start);
+        if (gt < lt)
+            break;
+        kept += S.mid(start, lt - start);
+        length -= gt - lt + 1;
+        start = gt + 1;
+        // The pass limit compares the count of earlier passes with the length
+        // left after this one.
+        if (passes > length)
+            break;
+        ++passes;
+    }
+    kept += S.mid(start);
+    return kept;
+}
+
+double StripNumber(QStringView s)
+{
+    const std::optional<long double> value = ReadStrictDecimal(StripHTML(s));
+    return value ? double(*value) : -1.0;
+}
+
+QString CleanText(QStringView s, QStringView ttype)
+{
+    bool keepPoints = false;
+    if (ttype == u"decimal")
+        keepPoints = true;
+    else if (ttype != u"integer")
+        return {};
+    QString kept;
+    kept.reserve(s.size());
+    for (const QChar c : s) {
+        if ((c >= u'0' && c <= u'9') || (keepPoints && c == u'.'))
+            kept.append(c);
+    }
+    return kept;
+}
+
+QString RemoveNewLines(QStringView s)
+{
+    // Deleting the LF CR and CR LF pairs and then the lone LFs and CRs leaves
+    // exactly the text without any of them.
+    QString kept;
+    kept.reserve(s.size());
+    for (const QChar c : s) {
+        if (c != u'\n' && c != u'\r')
+            kept.append(c);
+    }
+    return kept;
+}
+
+QString myReplace(QStringView s, QStringView oldPattern, QStringView newPattern)
+{
+    if (oldPattern.isEmpty())
+        return s.toString();
+    const QString hay = AsciiLower(s);
+    const QString needle = AsciiLower(oldPattern);
+    QString result;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype found = hay.indexOf(needle, start);
+        if (found < 0)
+            break;
+        result += s.mid(start, found - start);
+        result += newPattern;
+        start = found + needle.size();
+    }
+    result += s.mid(start);
+    return result;
+}
 
 QString TrimControls(QStringView s)
 {

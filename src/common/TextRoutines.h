@@ -10,14 +10,17 @@
 // ASCII letters A-Z, so positions found in a folded copy are valid in the
 // original text. Every routine is a pure function of its arguments and runs in
 // time linear in the length of its input (a moving index replaces deleting
-// from the front of the text).
+// from the front of the text) while giving exactly the results of the
+// delete-from-the-front definitions, quirks included.
 
 // Position of the right-most whole occurrence of subStr in s (case matters);
 // an empty subStr gives the length of s.
 qsizetype LastPos(QStringView subStr, QStringView s);
 
-// The first element named tag (given in lower case) with its markup. Without
-// an opening marker the walk still runs from position 0 (see the tests).
+// The first element named tag (given in lower case) with its markup, from its
+// "<" through the ">" of a closing tag written "</tag>". Markers match as
+// prefixes ("<a" also opens "<abbr"). Without an opening marker the walk still
+// runs from the start of s, so the answer is "<" plus a prefix of s.
 QString ParseBTags(QStringView s, QStringView tag);
 
 // The inner markup of the first element named tag; s unchanged when there is none.
@@ -26,13 +29,16 @@ QString ParseITags(QStringView s, QStringView tag);
 // Skips spaces and U+00A0..U+00FF from the left and spaces from the right, then trims.
 QString MyTrim(QStringView s);
 
-// The visible text pieces of a markup fragment, each MyTrim'med, joined with nothing between.
+// The visible text pieces of a markup fragment, each MyTrim'med, joined with
+// nothing between. Text after the last tag that no "<" follows is dropped.
 QString ParseOutData(QStringView data);
 
 // s without any occurrence of sub (ignoring case), occurrences formed by joining included.
 QString deletesub(QStringView sub, QStringView s);
 
-// S without its tags; text whose tags cannot be removed is returned as far as it got.
+// S without its tags. Removal stops for good at the first "<" whose tag cannot
+// be removed (no ">" after it, or a ">" before it), and after as many passes
+// as the remaining text is long; what is left then is returned.
 QString StripHTML(QStringView S);
 
 // The number in s once its tags are removed (strict decimal reading), or -1.
@@ -46,9 +52,13 @@ QString CleanText(QStringView s, QStringView ttype);
 QString RemoveNewLines(QStringView s);
 
 // Every occurrence of oldPattern (ignoring case) replaced by newPattern, left to
-// right; inserted text is not searched again.
+// right; inserted text is not searched again. An empty oldPattern changes nothing.
 QString myReplace(QStringView s, QStringView oldPattern, QStringView newPattern);
 
 // Trimmed in this program's sense: every character of code U+0020 or below
 // removed from both ends.
 QString TrimControls(QStringView s);
+
+// s with the ASCII letters A-Z turned into a-z and nothing else changed, so
+// that positions in the result are positions in s.
+QString AsciiLower(QStringView s);
