@@ -52,48 +52,6 @@ qsizetype relativePos(qsizetype index, qsizetype start)
     return index < 0 ? 0 : index - start + 1;
 }
 
-struct ElementWalk
-{
-    qsizetype openPos = 0; // 1-based position of the opening marker, 0 if none
-    QString element;
-};
-
-// The element-matching walk shared by ParseBTags and ParseITags.
-ElementWalk walkElement(QStringView s, QStringView tag)
-{
-    const QString lowered = AsciiLower(s);
-    const QString open = u'<' + tag.toString();
-    const QString close = u"</" + tag.toString();
-
-    ElementWalk walk;
-    walk.openPos = lowered.indexOf(open) + 1;
-
-    // Both copies lose their first openPos characters; what follows is
-    // measured from there.
-    const QStringView text = s.mid(walk.openPos);
-    const QStringView search = QStringView(lowered).mid(walk.openPos);
-    ForwardFinder opens(search, open);
-    ForwardFinder closes(search, close);
-
-    qsizetype depth = 1;
-    qsizetype consumed = 0; // characters taken off the front of the search copy
-    while (depth > 0) {
-        const qsizetype a = relativePos(opens.next(consumed), consumed);
-        const qsizetype b = relativePos(closes.next(consumed), consumed);
-        if (a != 0 && a < b) {
-            ++depth;
-            consumed += a;
-        } else {
-            --depth;
-            consumed += b;
-        }
-    }
-
-    const qsizetype length = std::min(text.size(), consumed + tag.size() + 2);
-    walk.element = u'<' + text.left(length).toString();
-    return walk;
-}
-
 } // namespace
 
 QString AsciiLower(QStringView s)
@@ -114,20 +72,96 @@ qsizetype LastPos(QStringView subStr, QStringView s)
     return s.lastIndexOf(subStr, s.size() - subStr.size()) + 1;
 }
 
+ElementWalker::Occurrences::Occurrences(QStringView hay, const QString &needle)
+    : m_hay(hay)
+    , m_needle(needle)
+{
+}
+
+qsizetype ElementWalker::Occurrences::firstAtOrAfter(qsizetype from)
+{
+    while ((m_found.empty() || m_found.back() < from) && m_scannedTo < m_hay.size()) {
+        // Scanning always resumes where it stopped, never at `from`, so that a
+        // later walk starting further back still sees every occurrence.
+        const qsizetype found = m_hay.indexOf(m_needle, m_scannedTo);
+        if (found < 0) {
+            m_scannedTo = m_hay.size();
+            break;
+        }
+        m_found.push_back(found);
+        m_scannedTo = found + 1;
+    }
+    const auto it = std::lower_bound(m_found.begin(), m_found.end(), from);
+    return it == m_found.end() ? -1 : *it;
+}
+
+ElementWalker::ElementWalker(QStringView text, QStringView lowered, QStringView tag)
+    : m_text(text)
+    , m_lowered(lowered)
+    , m_tagSize(tag.size())
+    , m_opens(lowered, u'<' + tag.toString())
+    , m_closes(lowered, u"</" + tag.toString())
+{
+}
+
+qsizetype ElementWalker::openingAt(qsizetype from)
+{
+    return m_opens.firstAtOrAfter(from);
+}
+
+ElementWalker::Walk ElementWalker::walk(qsizetype from)
+{
+    Walk w;
+    w.open = m_opens.firstAtOrAfter(from);
+    // Both copies lose the characters through the opening "<"; without an
+    // opening marker nothing is removed and the walk starts where it was asked.
+    w.textStart = w.open < 0 ? from : w.open + 1;
+
+    qsizetype depth = 1;
+    qsizetype consumed = 0;
+    while (depth > 0) {
+        const qsizetype here = w.textStart + consumed;
+        const qsizetype a = relativePos(m_opens.firstAtOrAfter(here), here);
+        const qsizetype b = relativePos(m_closes.firstAtOrAfter(here), here);
+        if (a != 0 && a < b) {
+            ++depth;
+            consumed += a;
+        } else {
+            --depth;
+            consumed += b;
+        }
+    }
+    w.length = std::min(m_text.size() - w.textStart, consumed + m_tagSize + 2);
+    return w;
+}
+
+QString ElementWalker::outer(qsizetype from)
+{
+    const Walk w = walk(from);
+    return u'<' + m_text.mid(w.textStart, w.length).toString();
+}
+
+QString ElementWalker::inner(qsizetype from)
+{
+    const Walk w = walk(from);
+    if (w.open < 0)
+        return m_text.mid(from).toString();
+    const QString element = u'<' + m_text.mid(w.textStart, w.length).toString();
+    const QStringView inside = QStringView(element).mid(element.indexOf(u'>') + 1);
+    const qsizetype last = LastPos(u"</", inside);
+    return last == 0 ? QString() : inside.left(last - 1).toString();
+}
+
 QString ParseBTags(QStringView s, QStringView tag)
 {
-    return walkElement(s, tag).element;
+    const QString lowered = AsciiLower(s);
+    return ElementWalker(s, lowered, tag).outer(0);
 }
 
 QString ParseITags(QStringView s, QStringView tag)
 {
-    const ElementWalk walk = walkElement(s, tag);
-    if (walk.openPos == 0)
-        return s.toString();
-    const QStringView element(walk.element);
-    const QStringView inner = element.mid(element.indexOf(u'>') + 1);
-    const qsizetype last = LastPos(u"</", inner);
-    return last == 0 ? QString() : inner.left(last - 1).toString();
+    const QString lowered = AsciiLower(s);
+    return ElementWalker(s, lowered, tag).inner(0);
 }
 
 QString MyTrim(QStringView s)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 // The shared text routines that cut marketplace pages between markers and
 // clean the cut text into numbers.
 //
@@ -62,3 +64,50 @@ QString TrimControls(QStringView s);
 // s with the ASCII letters A-Z turned into a-z and nothing else changed, so
 // that positions in the result are positions in s.
 QString AsciiLower(QStringView s);
+
+// The element walk of ParseBTags and ParseITags over the suffixes of one text,
+// for callers that cut many elements out of the same page: the lowered copy
+// and the marker positions are made once, and each walk costs only the
+// markers it passes. outer(from) is ParseBTags(text.mid(from), tag) and
+// inner(from) is ParseITags(text.mid(from), tag).
+class ElementWalker final
+{
+public:
+    // lowered is AsciiLower(text) (same length); both views must outlive the walker.
+    ElementWalker(QStringView text, QStringView lowered, QStringView tag);
+
+    QString outer(qsizetype from);
+    QString inner(qsizetype from);
+
+    // 0-based index of the "<" of the first opening marker at or after from, or -1.
+    qsizetype openingAt(qsizetype from);
+
+private:
+    // Every occurrence of one marker, found lazily from the front.
+    class Occurrences final
+    {
+    public:
+        Occurrences(QStringView hay, const QString &needle);
+        qsizetype firstAtOrAfter(qsizetype from);
+
+    private:
+        QStringView m_hay;
+        QString m_needle;
+        std::vector<qsizetype> m_found;
+        qsizetype m_scannedTo = 0;
+    };
+
+    struct Walk
+    {
+        qsizetype open = -1;     // index of the opening "<", -1 when there is none
+        qsizetype textStart = 0; // where the text copy starts after the opening "<" is removed
+        qsizetype length = 0;    // characters of the text copy that the element takes
+    };
+    Walk walk(qsizetype from);
+
+    QStringView m_text;
+    QStringView m_lowered;
+    qsizetype m_tagSize;
+    Occurrences m_opens;
+    Occurrences m_closes;
+};

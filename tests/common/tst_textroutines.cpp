@@ -435,6 +435,16 @@ void TestTextRoutines::matchesNaiveDefinitions()
         QVERIFY2(::deletesub(sub, text) == naive::deleteSub(sub, text), context());
         QVERIFY2(StripHTML(text) == naive::stripHtml(text), context());
         QVERIFY2(::myReplace(text, sub, u"<A"_s) == naive::replace(text, sub, u"<A"_s), context());
+
+        // One walker answering for several suffixes, asked from the front backwards
+        // and forwards, as the table cell loop and the list loop ask it.
+        const QString lowered = AsciiLower(text);
+        ElementWalker walker(text, lowered, tag);
+        for (qsizetype from : {qsizetype(text.size() / 2), qsizetype(0), text.size(), qsizetype(text.size() / 3)}) {
+            const QString suffix = text.mid(from);
+            QVERIFY2(walker.outer(from) == naive::tags(suffix, tag, false), context());
+            QVERIFY2(walker.inner(from) == naive::tags(suffix, tag, true), context());
+        }
     }
 }
 
