@@ -37,6 +37,7 @@ public:
     ResultsTable();
 
     void setObserver(ResultsTableObserver *observer) { m_observer = observer; }
+    ResultsTableObserver *observer() const { return m_observer; }
 
     // --- shape -------------------------------------------------------------
     int columnCount() const { return m_columnCount; }
