@@ -1,0 +1,244 @@
+#include "harvest/ListLayoutExtractor.h"
+
+#include "common/RunState.h"
+#include "common/TextRoutines.h"
+#include "harvest/PriceFigures.h"
+#include "harvest/ResultRowWriter.h"
+#include "harvest/WorkingText.h"
+#include "table/CellText.h"
+
+using Case = WorkingText::Case;
+
+namespace {
+
+const QString ExtractingText = QStringLiteral("extracting...");
+
+struct Prices
+{
+    QString list;
+    QString sale;
+};
+
+QString trimmedBeforeTag(const WorkingText &w)
+{
+    return TrimControls(w.textBefore(u"<"));
+}
+
+// The three markups that hold a struck-out price inside an anchor list.
+void readAnchorPrices(WorkingText w, QStringView marker, Prices &prices)
+{
+    w.cutTo(marker);
+    const QString inner = ParseITags(w.view(), u"a");
+    const QString lowered = AsciiLower(inner);
+    WorkingText a(inner, lowered);
+    a.cutTo(u"class");
+    a.cutTo(u">");
+    prices.list = trimmedBeforeTag(a);
+    a.cutTo(u"class");
+    a.cutTo(u">");
+    prices.sale = trimmedBeforeTag(a);
+}
+
+// The price variants, tried in a fixed order: the first whose marker the
+// block holds decides, even when it then finds nothing.
+Prices readPrices(const WorkingText &block)
+{
+    Prices prices;
+    WorkingText w = block;
+    if (w.contains(u"class=\"newprice\"")) {
+        w.cutPast(u"class=\"newprice\"");
+        w.keepBefore(u"</div");
+        if (w.contains(u"<strike")) {
+            w.cutTo(u"<strike");
+            w.cutTo(u">");
+            prices.list = trimmedBeforeTag(w);
+            w.cutTo(u"price");
+            w.cutTo(u">");
+            prices.sale = trimmedBeforeTag(w);
+        } else {
+            w.cutTo(u"price");
+            w.cutTo(u">");
+            prices.list = trimmedBeforeTag(w);
+        }
+    } else if (w.contains(u"class=\"rsltl\"")) {
+        readAnchorPrices(w, u"class=\"rsltl\"", prices);
+    } else if (w.contains(u"class=\"newp\"")) {
+        readAnchorPrices(w, u"class=\"newp\"", prices);
+    } else if (w.contains(u"s-price")) {
+        w.cutTo(u"s-price");
+        w.cutTo(u">");
+        prices.sale = trimmedBeforeTag(w);
+        w.cutTo(u"a-text-strike");
+        w.cutTo(u">");
+        prices.list = trimmedBeforeTag(w);
+    } else if (w.contains(u"class=\"subprice\"")) {
+        w.cutPast(u"subprice");
+        w.cutTo(u"price");
+        w.cutTo(u">");
+        prices.list = trimmedBeforeTag(w);
+    } else if (w.contains(u"class=\"toelistprice\"") && w.contains(u"class=\"toeourprice\"")) {
+        // Through the "t" of the marker: the eighth character.
+        const auto dropThroughOurPrice = [](WorkingText &t) {
+            t.dropFirst(t.find(u"class=\"toeourprice\"") + 8);
+        };
+        if (w.contains(u"<strike")) {
+            w.cutTo(u"<strike");
+            w.cutTo(u">");
+            prices.list = trimmedBeforeTag(w);
+            dropThroughOurPrice(w);
+            w.cutTo(u"href", Case::Exact);
+            w.cutTo(u">");
+            prices.sale = trimmedBeforeTag(w);
+        } else {
+            dropThroughOurPrice(w);
+            w.cutTo(u"href", Case::Exact);
+            w.cutTo(u">");
+            prices.list = trimmedBeforeTag(w);
+        }
+    }
+    prices.list = PriceFigures::cleanPrice(prices.list);
+    prices.sale = PriceFigures::cleanPrice(prices.sale);
+    return prices;
+}
+
+QString readTitle(const WorkingText &block)
+{
+    WorkingText w = block;
+    QString title;
+    if (w.contains(u"class=\"newaps\"")) {
+        w.cutTo(u"class=\"newaps\"");
+        title = ParseOutData(ElementWalker(w.view(), w.loweredView(), u"a").outer(0));
+    } else if (w.contains(u"class=\"title\"")) {
+        w.cutTo(u"class=\"title\"");
+        title = ParseOutData(ElementWalker(w.view(), w.loweredView(), u"a").outer(0));
+    } else if (w.contains(u"s-access-detail-page")) {
+        // The marker sits inside an anchor's attributes; an anchor opening put
+        // in front makes the element search start at that anchor.
+        w.cutTo(u"s-access-detail-page");
+        const QString anchored = u"asdf<a " + w.view().toString();
+        const QString lowered = u"asdf<a " + w.loweredView().toString();
+        title = ParseOutData(ElementWalker(anchored, lowered, u"a").outer(0));
+    } else {
+        title = ParseOutData(ElementWalker(w.view(), w.loweredView(), u"a").outer(0));
+    }
+    title = myReplace(title, u"&quot;", u"\"");
+    title = myReplace(title, u"&amp;", u"&");
+    title = myReplace(title, u"&lt;", u"<");
+    title = myReplace(title, u"&gt;", u">");
+    title = myReplace(title, u"&#39;", u"'");
+    return title;
+}
+
+QString readRating(const WorkingText &block)
+{
+    const QStringView before = block.textBefore(u" out of 5 stars");
+    if (!block.contains(u" out of 5 stars"))
+        return runState().nothingText;
+    const QStringView afterLastTag = before.mid(LastPos(u">", before));
+    const QString rating = TrimControls(CleanText(afterLastTag, u"decimal"));
+    return rating.isEmpty() ? runState().nothingText : rating;
+}
+
+QString readReviews(const WorkingText &block)
+{
+    WorkingText w = block;
+    if (!w.contains(u"/product-reviews/"))
+        return runState().nothingText;
+    w.cutTo(u"/product-reviews/");
+    w.cutTo(u">");
+    const QString reviews = CleanText(TrimControls(w.textBefore(u"<")), u"integer");
+    return reviews.isEmpty() ? runState().nothingText : reviews;
+}
+
+} // namespace
+
+ExtractionResult ExtractAmazonItems(QStringView page, const SearchContext &context, ResultsTable &table)
+{
+    ExtractionResult result;
+    const RunState &state = runState();
+
+    const QString lowered = AsciiLower(page);
+    WorkingText text(page, lowered);
+    text.cutPast(u"showing");
+    const qsizetype end = text.find(u"search powered by");
+    text.keepFirst(end >= 0 ? end + 1 : 0);
+    // Trimmed: the window loses its blanks and control characters at both ends.
+    while (!text.isEmpty() && text.view().front().unicode() <= 0x20)
+        text.dropFirst(1);
+    while (!text.isEmpty() && text.view().back().unicode() <= 0x20)
+        text.keepFirst(text.size() - 1);
+
+    if (text.contains(u"id=\"results\"")) {
+        result.code = ExtractionResult::TableResults;
+        return result;
+    }
+    if (text.isEmpty()) {
+        result.code = ExtractionResult::SearchDone;
+        return result;
+    }
+
+    const QString webHost = context.webHost();
+    const QString affiliateId = context.affiliateId();
+    const QString tagSuffix = affiliateId.isEmpty() ? QString() : u"/?tag=" + affiliateId;
+    ResultRowWriter writer(table);
+
+    const QStringView pageView = text.view();
+    const QStringView pageLowered = text.loweredView();
+    const QStringView marker = u"result_";
+    qsizetype p = pageLowered.indexOf(marker);
+    while (p >= 0) {
+        if (context.stopRequested && context.stopRequested())
+            return result;
+        // Cut to the marker: the block starts after its "r" and runs to the
+        // next marker; the entry after the last marker has no block at all.
+        const qsizetype blockStart = p + 1;
+        const qsizetype next = pageLowered.indexOf(marker, blockStart);
+        const qsizetype blockEnd = next >= 0 ? next : blockStart;
+        const WorkingText block(pageView.mid(blockStart, blockEnd - blockStart),
+                                pageLowered.mid(blockStart, blockEnd - blockStart));
+
+        WorkingText image = block;
+        image.cutPast(u"/images/i/");
+        const qsizetype jpg = image.find(u".jpg");
+        image.keepFirst(jpg >= 0 ? jpg + 4 : 3);
+        const QString pImage = u"http://" + WebHosts::instance().imageHost() + u"/images/I/" + image.view();
+
+        WorkingText id = block;
+        id.cutTo(u"href");
+        id.cutPast(u"/dp/");
+        const QString itemNumber = id.textBefore(u"/").toString();
+        const QString plink = u"http://" + webHost + state.AmazonItemURL + itemNumber;
+        const QString link = plink + tagSuffix;
+        const QString rlink = u"http://" + webHost + state.AmazonReviewsURL + itemNumber + tagSuffix;
+
+        ResultRowWriter::Row row;
+        row.hidden = u"<Z>" + link + u"</Z><Z>" + pImage + u"</Z>";
+        row.rank = context.extractRank ? ExtractingText : state.notExtractedText;
+        row.category = context.category;
+        row.productId = CellText::makeLink(link, itemNumber);
+        row.title = readTitle(block);
+        const Prices prices = readPrices(block);
+        row.listPrice = prices.list;
+        row.salePrice = prices.sale;
+        row.rating = readRating(block);
+        const QString reviews = readReviews(block);
+        row.reviews = reviews == state.nothingText ? reviews : CellText::makeLink(rlink, reviews);
+        const PriceFigures::Savings savings =
+            PriceFigures::savings(prices.list, prices.sale, context.decimalSeparator);
+        row.savings = savings.amount;
+        row.savingsPercent = savings.percent;
+        row.comm = PriceFigures::commission(prices.sale, context.decimalSeparator);
+        if (row.comm.isEmpty())
+            row.comm = PriceFigures::commission(prices.list, context.decimalSeparator);
+        if (row.comm.isEmpty())
+            row.comm = state.nothingText;
+
+        const int written = writer.write(row);
+        if (written >= 0)
+            ++result.rowsWritten;
+        if (context.extractRank)
+            result.rankLookups.append({plink, written >= 0 ? row.title : QString(), std::max(written, 0)});
+        p = next;
+    }
+    return result;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+class ResultsTable;
+
+// Writes product rows into the results table for the page extractors: the
+// tests that decide whether a product becomes a row (a title and at least one
+// price; no equal title in the Title column, letter case ignored, its header
+// included and rows a filter hides excluded), then the table's row rule.
+// Columns are found by their header texts, so a table whose headers lack one
+// simply does not get that cell.
+//
+// The Title column is read once when the writer is made; titles written
+// through it are added as they go. Make one writer per page.
+class ResultRowWriter final
+{
+public:
+    struct Row
+    {
+        QString hidden;
+        QString rank;
+        QString category;
+        QString productId;
+        QString title;
+        QString listPrice;
+        QString salePrice;
+        QString savings;
+        QString savingsPercent;
+        QString comm;
+        QString rating;
+        QString reviews;
+    };
+
+    explicit ResultRowWriter(ResultsTable &table);
+
+    // Writes row when it qualifies; returns the new visible row number, 0 when
+    // a filter hides it at once, -1 when the product was skipped.
+    int write(const Row &row);
+
+private:
+    ResultsTable &m_table;
+    QSet<QString> m_titles; // case-folded
+};
