@@ -1,0 +1,297 @@
+#include "app/MainStatusBar.h"
+#include "app/SearchPanel.h"
+#include "app/TMainForm.h"
+#include "common/RunState.h"
+#include "common/SettingsFile.h"
+#include "dialogs/DesktopServices.h"
+#include "support/ModalAnswerer.h"
+#include "table/CellText.h"
+#include "table/widgets/ResultsGridView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList productRow(const QString &asin)
+{
+    const QString address = QStringLiteral("http://www.amazon.com/dp/") + asin;
+    return {CellText::makeHidden(address), QStringLiteral("not-extracted"), QStringLiteral("Books"),
+            CellText::makeLink(address, asin), QStringLiteral("A title"), QStringLiteral("10.00"),
+            QStringLiteral("8.00"), QStringLiteral("2.00"), QStringLiteral("20"), QStringLiteral("0.32"),
+            QStringLiteral("4.5"), QStringLiteral("NA")};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_MainForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsWithCaptionListsAndEmptyTable();
+    void firstRunWithoutSettingsWritesProgramFolderOnClose();
+    void storedWorkingDirIsReadAndUnknownKeysSurviveClose();
+    void closePromptAnsweredYesKeepsWindowOpen();
+    void closePromptAnsweredNoClosesAndWrites();
+    void headingOnlyTableClosesWithoutPrompt();
+    void unwritableSettingsFileShowsItsPath();
+    void openWorkingDirFallsBackWhenKeyMissing();
+    void autoResizingKeepsShares_data();
+    void autoResizingKeepsShares();
+    void windowNeverBelowMinimum();
+    void searchPanelHandlers();
+    void popupMenuInOrder();
+
+private:
+    QString exePath() const { return m_dir->filePath(QStringLiteral("quilvane")); }
+    QString iniPath() const { return m_dir->filePath(QStringLiteral("quilvane.ini")); }
+    std::unique_ptr<TMainForm> makeForm();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_opened;
+};
+
+void tst_MainForm::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_opened.clear();
+    SetDesktopOpenerForTests([this](const QString &address, bool) { m_opened.append(address); });
+}
+
+void tst_MainForm::cleanup()
+{
+    SetDesktopOpenerForTests({});
+    m_dir.reset();
+}
+
+std::unique_ptr<TMainForm> tst_MainForm::makeForm()
+{
+    auto form = std::make_unique<TMainForm>(exePath());
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+void tst_MainForm::startsWithCaptionListsAndEmptyTable()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quilvane - v3.0.0.4"));
+    QCOMPARE(form->dataGrid().rowCount(), 2);
+    QCOMPARE(form->mainStatusBar()->panelText(0), QStringLiteral("Total Items: 0"));
+    SearchPanel *panel = form->searchPanel();
+    QCOMPARE(panel->currentIndex(), 0);
+    QCOMPARE(panel->MainCategoriesCB->count(), 33);
+    QCOMPARE(panel->MainCategoriesCB->currentText(), QStringLiteral("All Departments"));
+    QCOMPARE(panel->selectedDepartmentItem(), QStringLiteral("<Z>aps</Z>All Departments"));
+    QCOMPARE(panel->ItemSortCB->count(), 5);
+    QVERIFY(!panel->ItemSortCB->isEnabled());
+    QCOMPARE(panel->NumPagesCB->currentText(), QStringLiteral("All Pages"));
+    QCOMPARE(panel->AmazonSiteCB->currentText(), QStringLiteral("amazon.com"));
+    QVERIFY(!panel->useID->isChecked());
+    QVERIFY(panel->AmazonIDEdit->isEnabled());
+    QVERIFY(!form->action(QStringLiteral("AbortBtn"))->isEnabled());
+    QVERIFY(form->columnAutoResizing());
+}
+
+void tst_MainForm::firstRunWithoutSettingsWritesProgramFolderOnClose()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    const QString programFolder = QDir::toNativeSeparators(m_dir->path() + QLatin1Char('/'));
+    QCOMPARE(runState().CurDir, programFolder);
+    QCOMPARE(runState().WorkingDir, programFolder);
+    QVERIFY(!QFile::exists(iniPath()));
+    QVERIFY(form->close());
+    QCOMPARE(SettingsFile(iniPath()).readString(QStringLiteral("SETTINGS"), QStringLiteral("WorkingDir"), QString()),
+             programFolder);
+}
+
+void tst_MainForm::storedWorkingDirIsReadAndUnknownKeysSurviveClose()
+{
+    QFile ini(iniPath());
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("; kept\r\n[SETTINGS]\r\nWorkingDir=/projects/\r\nUnknown=1\r\n[Other]\r\nX=y\r\n");
+    ini.close();
+    auto form = makeForm();
+    QVERIFY(form);
+    QCOMPARE(runState().WorkingDir, QStringLiteral("/projects/"));
+    runState().WorkingDir = QStringLiteral("/elsewhere/");
+    QVERIFY(form->close());
+    QCOMPARE(readAll(iniPath()),
+             QByteArray("; kept\r\n[SETTINGS]\r\nWorkingDir=/elsewhere/\r\nUnknown=1\r\n[Other]\r\nX=y\r\n"));
+}
+
+void tst_MainForm::closePromptAnsweredYesKeepsWindowOpen()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    form->dataGrid().appendRow(productRow(QStringLiteral("B000000001")));
+    ModalAnswerer answer(QMessageBox::Yes);
+    QVERIFY(!form->close());
+    QVERIFY(answer.answered());
+    QVERIFY(answer.text().startsWith(QStringLiteral("Do you want to save your data? Click \"YES\"")));
+    QVERIFY(form->isVisible());
+    QVERIFY(!QFile::exists(iniPath()));
+}
+
+void tst_MainForm::closePromptAnsweredNoClosesAndWrites()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    form->dataGrid().appendRow(productRow(QStringLiteral("B000000001")));
+    ModalAnswerer answer(QMessageBox::No);
+    QVERIFY(form->close());
+    QVERIFY(answer.answered());
+    QVERIFY(!form->isVisible());
+    QVERIFY(QFile::exists(iniPath()));
+}
+
+void tst_MainForm::headingOnlyTableClosesWithoutPrompt()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QStringList row = productRow(QStringLiteral("B1"));
+    row[1].clear(); // no Rank text in row 1: not data for the prompt
+    form->dataGrid().appendRow(row);
+    ModalAnswerer answer(QMessageBox::Yes, 300);
+    QVERIFY(form->close());
+    answer.wait();
+    QVERIFY(!answer.answered());
+}
+
+void tst_MainForm::unwritableSettingsFileShowsItsPath()
+{
+    QVERIFY(QDir().mkpath(iniPath())); // a folder where the file belongs cannot be written
+    auto form = makeForm();
+    QVERIFY(form);
+    ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!form->SaveWorkingDir());
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.text(), QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(iniPath()));
+}
+
+void tst_MainForm::openWorkingDirFallsBackWhenKeyMissing()
+{
+    QFile ini(iniPath());
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[SETTINGS]\nSomething=else\n");
+    ini.close();
+    auto form = makeForm();
+    QVERIFY(form);
+    runState().WorkingDir = QStringLiteral("/current/");
+    form->action(QStringLiteral("dxBarButton38"))->trigger();
+    form->action(QStringLiteral("dxBarButton39"))->trigger();
+    QCOMPARE(m_opened, QStringList({QStringLiteral("/current/"), QStringLiteral("/current/")}));
+}
+
+void tst_MainForm::autoResizingKeepsShares_data()
+{
+    QTest::addColumn<bool>("autoResize");
+    QTest::newRow("checked") << true;
+    QTest::newRow("cleared") << false;
+}
+
+void tst_MainForm::autoResizingKeepsShares()
+{
+    QFETCH(bool, autoResize);
+    auto form = makeForm();
+    QVERIFY(form);
+    if (!autoResize)
+        form->findChild<QAction *>(QStringLiteral("ColAutoResizeMI"))->trigger();
+    QCOMPARE(form->columnAutoResizing(), autoResize);
+    const int oldWidth = form->DataGrid()->width();
+    QList<int> before;
+    for (int col = 1; col < 12; ++col)
+        before.append(form->dataGrid().columnWidth(col));
+    form->resize(form->width() + 300, form->height());
+    QTRY_VERIFY(form->DataGrid()->width() > oldWidth);
+    const int newWidth = form->DataGrid()->width();
+    for (int col = 1; col < 12; ++col) {
+        const int expected = autoResize ? int(std::nearbyint(double(newWidth) * before[col - 1] / oldWidth))
+                                        : before[col - 1];
+        QCOMPARE(form->dataGrid().columnWidth(col), expected);
+        QCOMPARE(form->DataGrid()->columnWidth(col), expected);
+    }
+}
+
+void tst_MainForm::windowNeverBelowMinimum()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    form->resize(300, 200);
+    QTRY_VERIFY(form->frameGeometry().width() >= 800);
+    QVERIFY(form->frameGeometry().height() >= 600);
+}
+
+void tst_MainForm::searchPanelHandlers()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    SearchPanel *panel = form->searchPanel();
+
+    panel->MainCategoriesCB->setCurrentIndex(6);
+    QVERIFY(panel->ItemSortCB->isEnabled());
+    panel->ItemSortCB->setCurrentIndex(2);
+    panel->MainCategoriesCB->setCurrentIndex(0);
+    QVERIFY(!panel->ItemSortCB->isEnabled());
+    QCOMPARE(panel->ItemSortCB->currentIndex(), 2); // the selection stays
+
+    panel->KeywordEdit->setText(QStringLiteral("  red \"big\" box "));
+    panel->ExactMatchCB->click();
+    QCOMPARE(panel->KeywordEdit->text(), QStringLiteral("\"red big box\""));
+    panel->ExactMatchCB->click();
+    QCOMPARE(panel->KeywordEdit->text(), QStringLiteral("red big box"));
+
+    panel->PriceLowEdit->setText(QStringLiteral("10"));
+    panel->PriceHighEdit->setText(QStringLiteral("50"));
+    form->PriceClearBtnClick();
+    QVERIFY(panel->PriceLowEdit->text().isEmpty() && panel->PriceHighEdit->text().isEmpty());
+
+    panel->useID->click();
+    QVERIFY(panel->AmazonIDEdit->isEnabled());
+    panel->useID->click();
+    QVERIFY(!panel->AmazonIDEdit->isEnabled());
+
+    runState().abort = 0;
+    form->AbortBtnClick();
+    QCOMPARE(runState().abort, 1);
+}
+
+void tst_MainForm::popupMenuInOrder()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QStringList captions;
+    for (QAction *act : form->dataGridPopup()->actions())
+        captions.append(act->isSeparator() ? QStringLiteral("-") : act->text());
+    QCOMPARE(captions, QStringList({QStringLiteral("Copy selected items"), QStringLiteral("Copy selected product links"),
+                                    QStringLiteral("Copy selected review links"), QStringLiteral("Copy selected ASINs"),
+                                    QStringLiteral("-"), QStringLiteral("Search Google"),
+                                    QStringLiteral("Google keyword tool"), QStringLiteral("-"),
+                                    QStringLiteral("Delete selected row(s)"), QStringLiteral("-"),
+                                    QStringLiteral("Reset column widths"), QStringLiteral("Column auto-resizing")}));
+}
+
+QTEST_MAIN(tst_MainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,274 @@
+#include "table/CellText.h"
+#include "table/ResultsTable.h"
+#include "table/ResultsTableModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QStringList productRow(const QString &asin, const QString &title = QStringLiteral("Thing"),
+                       const QString &price = QStringLiteral("9.99"))
+{
+    const QString address = QStringLiteral("http://www.amazon.com/dp/") + asin;
+    return {CellText::makeHidden(address) + CellText::makeHidden(QStringLiteral("http://img/x.jpg")),
+            QStringLiteral("not-extracted"),
+            QStringLiteral("Books"),
+            CellText::makeLink(address, asin),
+            title,
+            price,
+            price,
+            QStringLiteral("0.00"),
+            QStringLiteral("0"),
+            QStringLiteral("0.40"),
+            QStringLiteral("4.5"),
+            CellText::makeLink(QStringLiteral("http://www.amazon.com/product-reviews/") + asin, QStringLiteral("12"))};
+}
+
+} // namespace
+
+class tst_ResultsTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsAsTheEmptyTable();
+    void getColIndex_data();
+    void getColIndex();
+    void sharedWidth_data();
+    void sharedWidth();
+    void colsResetKeepsRows();
+    void rowRuleAndItemCount();
+    void emptyTableTests();
+    void removingEveryRowLeavesOneEmptyRow();
+    void filterHidesRowsAndTestsNewOnes();
+    void reorderUnderFilterKeepsHiddenRows();
+    void cellText_data();
+    void cellText();
+    void modelFollowsTable();
+};
+
+void tst_ResultsTable::startsAsTheEmptyTable()
+{
+    const ResultsTable table;
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.columnCount(), 12);
+    for (int col = 0; col < 12; ++col)
+        QVERIFY(table.cell(col, 1).isEmpty());
+    QCOMPARE(table.header(0), QString());
+    QCOMPARE(table.header(8), QStringLiteral("Savings %"));
+    QCOMPARE(table.itemCount(), 0);
+    QCOMPARE(table.columnWidth(0), 0);
+}
+
+void tst_ResultsTable::getColIndex_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("lower case finds the first match") << QStringLiteral("savings") << 7;
+    QTest::newRow("exact Savings %") << QStringLiteral("Savings %") << 8;
+    QTest::newRow("blanks around Rank") << QStringLiteral("  Rank\t") << 1;
+    QTest::newRow("no such header") << QStringLiteral("Reviews Link") << -1;
+    QTest::newRow("empty never matches") << QString() << -1;
+    QTest::newRow("substring") << QStringLiteral("price") << 5;
+}
+
+void tst_ResultsTable::getColIndex()
+{
+    QFETCH(QString, title);
+    QFETCH(int, expected);
+    QCOMPARE(ResultsTable().GetColIndex(title), expected);
+}
+
+void tst_ResultsTable::sharedWidth_data()
+{
+    QTest::addColumn<int>("gridWidth");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("768 px grid") << 768 << 51;
+    QTest::newRow("exact division") << 765 << 51;
+    QTest::newRow("too narrow rounds towards minus infinity") << 400 << -2;
+}
+
+void tst_ResultsTable::sharedWidth()
+{
+    QFETCH(int, gridWidth);
+    QFETCH(int, expected);
+    QCOMPARE(ResultsTable::sharedColumnWidth(gridWidth, 12), expected);
+    ResultsTable table;
+    table.SetDataGrid(QStringLiteral("FULL"), gridWidth);
+    const int widths[] = {0, 90, 70, 80, 150};
+    for (int col = 0; col < 5; ++col)
+        QCOMPARE(table.columnWidth(col), widths[col]);
+    for (int col = 5; col < 12; ++col)
+        QCOMPARE(table.columnWidth(col), std::max(expected, 0));
+}
+
+void tst_ResultsTable::colsResetKeepsRows()
+{
+    ResultsTable table;
+    table.appendRow(productRow(QStringLiteral("B000000001")));
+    table.appendRow(productRow(QStringLiteral("B000000002")));
+    table.setColumnWidth(4, 300);
+    table.setCell(1, 0, QStringLiteral("Changed"));
+    table.SetDataGrid(QStringLiteral("COLS"), 768);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.cell(3, 2), productRow(QStringLiteral("B000000002")).at(3));
+    QCOMPARE(table.columnWidth(4), 150);
+    QCOMPARE(table.header(1), QStringLiteral("Rank"));
+}
+
+void tst_ResultsTable::rowRuleAndItemCount()
+{
+    ResultsTable table;
+    QCOMPARE(table.appendRow(productRow(QStringLiteral("B000000001"))), 1);
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.itemCount(), 1);
+    QCOMPARE(table.appendRow(productRow(QStringLiteral("B000000002"))), 2);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.itemCount(), 2);
+    QCOMPARE(table.cell(4, 2), QStringLiteral("Thing"));
+
+    // A row without its hidden cell does not count as data.
+    ResultsTable odd;
+    QStringList noHidden = productRow(QStringLiteral("B1"));
+    noHidden[0].clear();
+    odd.appendRow(noHidden);
+    QCOMPARE(odd.itemCount(), 0);
+}
+
+void tst_ResultsTable::emptyTableTests()
+{
+    ResultsTable table;
+    QVERIFY(!table.hasDataInHiddenColumn());
+    QVERIFY(table.isEmptyForExport());
+    QVERIFY(!table.holdsData());
+    table.appendRow(productRow(QStringLiteral("B1")));
+    QVERIFY(table.hasDataInHiddenColumn());
+    QVERIFY(!table.isEmptyForExport());
+    QVERIFY(table.holdsData());
+    // Only a heading row: no data for the prompts.
+    table.setCell(1, 1, QString());
+    QVERIFY(!table.holdsData());
+}
+
+void tst_ResultsTable::removingEveryRowLeavesOneEmptyRow()
+{
+    ResultsTable table;
+    for (int i = 0; i < 4; ++i)
+        table.appendRow(productRow(QStringLiteral("B%1").arg(i)));
+    table.removeRows({1, 3});
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.cell(4, 1), QStringLiteral("Thing"));
+    QVERIFY(table.cell(3, 1).contains(QStringLiteral("B1")));
+    QVERIFY(table.cell(3, 2).contains(QStringLiteral("B3")));
+    table.removeRows({2, 1, 2});
+    QCOMPARE(table.rowCount(), 2);
+    QVERIFY(table.cell(0, 1).isEmpty());
+    QCOMPARE(table.itemCount(), 0);
+    // Usable again: the next product fills row 1.
+    QCOMPARE(table.appendRow(productRow(QStringLiteral("B9"))), 1);
+    QCOMPARE(table.rowCount(), 2);
+}
+
+void tst_ResultsTable::filterHidesRowsAndTestsNewOnes()
+{
+    ResultsTable table;
+    table.appendRow(productRow(QStringLiteral("B1"), QStringLiteral("cheap"), QStringLiteral("5")));
+    table.appendRow(productRow(QStringLiteral("B2"), QStringLiteral("dear"), QStringLiteral("50")));
+    table.setRowFilter([](const QStringList &cells) { return cells[5].toDouble() > 10; });
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.cell(4, 1), QStringLiteral("dear"));
+    QCOMPARE(table.itemCount(), 1);
+    QCOMPARE(table.appendRow(productRow(QStringLiteral("B3"), QStringLiteral("cheap too"), QStringLiteral("1"))), 0);
+    QCOMPARE(table.appendRow(productRow(QStringLiteral("B4"), QStringLiteral("dearer"), QStringLiteral("90"))), 2);
+    QCOMPARE(table.rowCount(), 3);
+    table.clearRowFilter();
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(table.cell(4, 3), QStringLiteral("cheap too"));
+
+    // A filter that hides everything never lets a product overwrite another.
+    table.setRowFilter([](const QStringList &) { return false; });
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.itemCount(), 0);
+    table.appendRow(productRow(QStringLiteral("B5")));
+    table.clearRowFilter();
+    QCOMPARE(table.rowCount(), 6);
+}
+
+void tst_ResultsTable::reorderUnderFilterKeepsHiddenRows()
+{
+    ResultsTable table;
+    for (const char *title : {"a", "hidden", "b", "c"})
+        table.appendRow(productRow(QStringLiteral("B"), QString::fromLatin1(title)));
+    table.setRowFilter([](const QStringList &cells) { return cells[4] != QLatin1String("hidden"); });
+    table.reorderRows({3, 1, 2});
+    QCOMPARE(table.cell(4, 1), QStringLiteral("c"));
+    QCOMPARE(table.cell(4, 2), QStringLiteral("a"));
+    QCOMPARE(table.cell(4, 3), QStringLiteral("b"));
+    table.clearRowFilter();
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(table.cell(4, 2), QStringLiteral("hidden"));
+}
+
+void tst_ResultsTable::cellText_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("link") << QStringLiteral("<a href=\"http://x/dp/B1\">B1</a>") << QStringLiteral("B1")
+                          << QStringLiteral("http://x/dp/B1");
+    QTest::newRow("hidden column") << QStringLiteral("<Z>http://a</Z><Z>http://b</Z>") << QString() << QString();
+    QTest::newRow("markup in a title stays text") << QStringLiteral("<b>Bold</b> & <i>x</i>")
+                                                  << QStringLiteral("<b>Bold</b> & <i>x</i>") << QString();
+    QTest::newRow("link with extra text is plain") << QStringLiteral("x<a href=\"u\">t</a>")
+                                                   << QStringLiteral("x<a href=\"u\">t</a>") << QString();
+    QTest::newRow("NA reviews") << QStringLiteral("NA") << QStringLiteral("NA") << QString();
+}
+
+void tst_ResultsTable::cellText()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, shown);
+    QFETCH(QString, address);
+    QCOMPARE(CellText::displayText(cell), shown);
+    const auto link = CellText::parseLink(cell);
+    QCOMPARE(link ? link->address : QString(), address);
+}
+
+void tst_ResultsTable::modelFollowsTable()
+{
+    ResultsTable table;
+    ResultsTableModel model(table);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.columnCount(), 12);
+    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Product ID"));
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    table.appendRow(productRow(QStringLiteral("B000000001")));
+    table.appendRow(productRow(QStringLiteral("B000000002")));
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(inserted.size(), 2);
+    const QModelIndex asin = model.index(1, 3);
+    QCOMPARE(asin.data().toString(), QStringLiteral("B000000002"));
+    QVERIFY(asin.data(ResultsTableModel::IsLinkRole).toBool());
+    QCOMPARE(asin.data(ResultsTableModel::LinkAddressRole).toString(),
+             QStringLiteral("http://www.amazon.com/dp/B000000002"));
+    QCOMPARE(model.index(0, 0).data().toString(), QString());
+    QVERIFY(!(model.flags(asin) & Qt::ItemIsEditable));
+
+    table.setHeaderFilterColour(6, true);
+    QVERIFY(model.headerData(6, Qt::Horizontal, ResultsTableModel::HeaderFilterColourRole).toBool());
+    table.setRowFilter([](const QStringList &cells) { return cells[3].contains(QLatin1String("02")); });
+    QCOMPARE(model.rowCount(), 1);
+    table.removeRows({1});
+    QCOMPARE(model.rowCount(), 0); // the hidden row is still there
+    table.clearRowFilter();
+    QCOMPARE(model.rowCount(), 1);
+    table.SetDataGrid(QStringLiteral("FULL"), 768);
+    QCOMPARE(model.rowCount(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_ResultsTable)
+#include "tst_resultstable.moc"
