@@ -74,8 +74,9 @@ char RecordWriter::stringType(const QString &value)
 {
     if (isAscii(value))
         return typeByte(value.size() <= 255 ? RecordValueType::String : RecordValueType::LString);
-    return typeByte(value.toUtf8().size() < 2 * value.size() ? RecordValueType::Utf8String
-                                                               : RecordValueType::WString);
+    // A lone surrogate has no UTF-8 form; UTF-16 keeps it as it is.
+    const bool utf8Shorter = value.isValidUtf16() && value.toUtf8().size() < 2 * value.size();
+    return typeByte(utf8Shorter ? RecordValueType::Utf8String : RecordValueType::WString);
 }
 
 void RecordWriter::writeString(QByteArrayView name, const QString &value)
@@ -92,8 +93,8 @@ void RecordWriter::writeString(QByteArrayView name, const QString &value)
         m_out.append(value.toLatin1());
         return;
     }
-    const QByteArray utf8 = value.toUtf8();
-    if (utf8.size() < 2 * value.size()) {
+    const QByteArray utf8 = value.isValidUtf16() ? value.toUtf8() : QByteArray();
+    if (!utf8.isEmpty() && utf8.size() < 2 * value.size()) {
         m_out.append(typeByte(RecordValueType::Utf8String));
         writeLength(quint32(utf8.size()));
         m_out.append(utf8);

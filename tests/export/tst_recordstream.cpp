@@ -146,6 +146,7 @@ private Q_SLOTS:
         QTest::newRow("emoji") << QStringLiteral("😀🎉") << 0x12;
         QTest::newRow("emoji in ascii") << QStringLiteral("Party 🎉 pack") << 0x14;
         QTest::newRow("long cjk") << QString(300, QChar(0x4E2D)) << 0x12;
+        QTest::newRow("lone surrogate kept") << (u"abc"_s + QChar(0xD800) + u"def"_s) << 0x12;
     }
 
     void stringEncoding()
