@@ -61,6 +61,8 @@ void RankRun::startRow()
         return;
     }
     Q_EMIT statusText(StatusPanel, QStringLiteral("Processing: %1 of %2").arg(m_row).arg(m_rowCount));
+    if (!m_running) // stopped from a slot of that signal
+        return;
     m_previousRank = m_table.cell(m_rankCol, m_row);
     m_table.setCell(m_rankCol, m_row, ExtractingText);
     m_address = ProductPageAddress(m_site, ProductIdOfCell(m_table.cell(m_idCol, m_row)));

@@ -98,6 +98,8 @@ void SearchRun::startPage()
         return;
     }
     Q_EMIT statusText(PagePanel, QStringLiteral("Processing page: %1 of %2").arg(m_page).arg(m_pageCount));
+    if (!m_running) // stopped from a slot of that signal
+        return;
     m_reply = m_pages.get(SearchAddress::pageAddress(m_request.address, m_page));
     connect(m_reply, &FetchReply::finished, this, &SearchRun::pageArrived);
 }
