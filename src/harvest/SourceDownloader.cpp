@@ -28,7 +28,7 @@ public:
 class SourceReply final : public FetchReply
 {
 public:
-    explicit SourceReply(QNetworkReply *reply) : m_reply(reply), m_decoder("windows-1252")
+    explicit SourceReply(QNetworkReply *reply) : m_reply(reply)
     {
         reply->setParent(this);
         connect(reply, &QNetworkReply::readyRead, this, &SourceReply::pump);
@@ -60,7 +60,7 @@ private:
             if (runState().abort >= 1)
                 break;
             if (m_reply->bytesAvailable() > 0) {
-                append(m_reply->read(SourceDownloader::ChunkSize));
+                m_text += SourceDownloader::pageText(m_reply->read(SourceDownloader::ChunkSize));
                 continue;
             }
             if (!m_reply->isFinished())
@@ -70,15 +70,7 @@ private:
         finish({true, m_text, {}, m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()});
     }
 
-    void append(QByteArray chunk)
-    {
-        // A zero byte would end the text early; only the byte itself goes.
-        chunk.removeIf([](char c) { return c == '\0'; });
-        m_text += m_decoder.decode(chunk);
-    }
-
     QPointer<QNetworkReply> m_reply;
-    QStringDecoder m_decoder;
     QString m_text;
 };
 
@@ -88,6 +80,15 @@ SourceDownloader::SourceDownloader(QObject *parent) : QObject(parent)
 {
     m_manager.setProxyFactory(new SystemProxyFactory);
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+QString SourceDownloader::pageText(QByteArray bytes)
+{
+    // A zero byte would end the text early; only the byte itself goes. The
+    // code page has one character per byte, so chunks decode on their own.
+    bytes.removeIf([](char c) { return c == '\0'; });
+    QStringDecoder decoder("windows-1252");
+    return decoder.decode(bytes);
 }
 
 QString SourceDownloader::agentName()

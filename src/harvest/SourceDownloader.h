@@ -34,6 +34,10 @@ public:
 
     static QString agentName();
 
+    // Page bytes as this fetcher turns them into text: Windows-1252, zero
+    // bytes dropped. Saved pages read by the command line go through it too.
+    static QString pageText(QByteArray bytes);
+
 private:
     QNetworkAccessManager m_manager;
 };

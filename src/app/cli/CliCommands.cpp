@@ -4,12 +4,14 @@
 
 int CliExtract(const QStringList &arguments, CliStreams &streams);
 int CliExport(const QStringList &arguments, CliStreams &streams);
+int CliRank(const QStringList &arguments, CliStreams &streams);
 
 const QList<CliCommand> &cliCommands()
 {
     static const QList<CliCommand> commands = {
         {"extract", "extract FILE... [--site D] [--category LABEL] [--affiliate ID]   read saved result pages into rows (JSON)", CliExtract},
-        {"export", "export IN.qvp (--csv OUT | --txt OUT) [--affiliate ID]   write a project's product list as the Save commands do", CliExport},
+        {"export", "export IN.qvp (--csv OUT | --txt OUT | --asins OUT | --report OUT) [--affiliate ID]   write a project's product list, product IDs or HTML report", CliExport},
+        {"rank", "rank FILE   print the sales rank a saved product page yields (digits or NA)", CliRank},
     };
     return commands;
 }
