@@ -1,8 +1,10 @@
 #include "export/FileCommands.h"
 
 #include "export/FileNaming.h"
+#include "export/ProductIdListWriter.h"
 #include "export/ProductListWriter.h"
 #include "export/ProjectFile.h"
+#include "export/ReportBuilder.h"
 #include "table/ResultsTable.h"
 
 QString FileCommands::emptyTableWarning()
@@ -31,6 +33,17 @@ FileCommands::SaveDialog FileCommands::saveDialog(const QString &filetype)
     return {filter, QStringLiteral("untitled.") + filetype, filetype};
 }
 
+FileCommands::SaveDialog FileCommands::asinsDialog()
+{
+    return {QStringLiteral("Text Files (*.txt)|*.TXT|All Files|*.*"), QStringLiteral("asins.txt"), QStringLiteral("txt")};
+}
+
+FileCommands::SaveDialog FileCommands::reportDialog()
+{
+    return {QStringLiteral("HTML Website Files (*.HTML)|*.HTML|All Files|*.*"), QStringLiteral("report.html"),
+            QStringLiteral("html")};
+}
+
 FileResult FileCommands::checkCanSave(const ResultsTable &table)
 {
     if (table.isEmptyForExport())
@@ -48,6 +61,22 @@ FileResult FileCommands::SaveValues(const ResultsTable &table, const QString &fi
     if (filetype == QLatin1String("qvp"))
         return ProjectFile::save(table, target);
     return ProductListWriter::save(table, target, affiliateId);
+}
+
+FileResult FileCommands::SaveASINs(const ResultsTable &table, const QString &chosenName)
+{
+    const FileResult allowed = checkCanSave(table);
+    if (!allowed.ok())
+        return allowed;
+    return ProductIdListWriter::save(table, ForceExtension(chosenName, asinsDialog().extension));
+}
+
+FileResult FileCommands::SaveReport(const ResultsTable &table, const QString &chosenName, const QString &affiliateId)
+{
+    const FileResult allowed = checkCanSave(table);
+    if (!allowed.ok())
+        return allowed;
+    return ReportBuilder::save(table, ForceExtension(chosenName, reportDialog().extension), affiliateId);
 }
 
 bool FileCommands::mustAskBeforeLoading(const ResultsTable &table)

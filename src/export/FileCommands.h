@@ -30,6 +30,10 @@ public:
     // project dialog with that extension.
     static SaveDialog saveDialog(const QString &filetype);
 
+    // The save dialogs of the product ID list and of the HTML report.
+    static SaveDialog asinsDialog();
+    static SaveDialog reportDialog();
+
     // Checked before any dialog opens: a refusal when the table is empty.
     static FileResult checkCanSave(const ResultsTable &table);
 
@@ -37,6 +41,11 @@ public:
     // chosen name. affiliateId is empty when the option does not apply.
     static FileResult SaveValues(const ResultsTable &table, const QString &filetype, const QString &chosenName,
                                  const QString &affiliateId);
+
+    // SaveASINs and the report after their dialogs (same empty-table refusal
+    // and forced extension as SaveValues).
+    static FileResult SaveASINs(const ResultsTable &table, const QString &chosenName);
+    static FileResult SaveReport(const ResultsTable &table, const QString &chosenName, const QString &affiliateId);
 
     // Whether loading must first ask loadQuestion().
     static bool mustAskBeforeLoading(const ResultsTable &table);

@@ -6,10 +6,11 @@
 
 #include <QMap>
 
-// export IN.qvp (--csv OUT | --txt OUT) [--affiliate ID]
+// export IN.qvp (--csv OUT | --txt OUT | --asins OUT | --report OUT) [--affiliate ID]
 //
-// Loads a project file and writes what the window's Save commands write for
-// that table, under the same forced extension; prints the name written.
+// Loads a project file and writes what the window's Save commands (or the
+// HTML report) write for that table, under the same forced extension; prints
+// the name written.
 int CliExport(const QStringList &arguments, CliStreams &streams)
 {
     const auto bad = [&](const QString &text) {
@@ -20,6 +21,8 @@ int CliExport(const QStringList &arguments, CliStreams &streams)
     static const QMap<QString, QString> outputs = {
         {QStringLiteral("--csv"), QStringLiteral("csv")},
         {QStringLiteral("--txt"), QStringLiteral("txt")},
+        {QStringLiteral("--asins"), QStringLiteral("asins")},
+        {QStringLiteral("--report"), QStringLiteral("report")},
     };
     QString input;
     QString filetype;
@@ -53,7 +56,7 @@ int CliExport(const QStringList &arguments, CliStreams &streams)
     if (input.isEmpty())
         return bad(QStringLiteral("no project file given"));
     if (filetype.isEmpty())
-        return bad(QStringLiteral("no output given (--csv OUT or --txt OUT)"));
+        return bad(QStringLiteral("no output given (--csv, --txt, --asins or --report OUT)"));
     if (affiliateGiven && affiliate.trimmed().isEmpty())
         return bad(QStringLiteral("--affiliate needs a non-empty ID"));
 
@@ -63,7 +66,9 @@ int CliExport(const QStringList &arguments, CliStreams &streams)
         return bad(loaded.message);
 
     const QString affiliateId = MarketplaceLinks::affiliateId(affiliateGiven, affiliate);
-    const FileResult saved = FileCommands::SaveValues(table, filetype, output, affiliateId);
+    const FileResult saved = filetype == u"asins" ? FileCommands::SaveASINs(table, output)
+        : filetype == u"report"                   ? FileCommands::SaveReport(table, output, affiliateId)
+                                                  : FileCommands::SaveValues(table, filetype, output, affiliateId);
     if (!saved.ok()) {
         streams.err << "quilvane-cli export: " << saved.message << "\n";
         return 1;
