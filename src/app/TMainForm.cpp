@@ -9,6 +9,10 @@
 #include "common/TextRoutines.h"
 #include "dialogs/DesktopServices.h"
 #include "table/ResultsTableModel.h"
+#include "table/RowDeletion.h"
+#include "table/TableSorter.h"
+#include "table/widgets/DropDownHeaderView.h"
+#include "table/widgets/FindBar.h"
 #include "table/widgets/ResultsGridView.h"
 
 #include <QAction>
@@ -262,6 +266,9 @@ void TMainForm::buildCentralArea()
     m_gridView->setResultsModel(m_model);
     m_gridView->installEventFilter(this);
     gridLayout->addWidget(m_gridView, 1);
+    m_findBar = new FindBar(m_gridView, m_gridPanel);
+    m_findBar->hide();
+    gridLayout->addWidget(m_findBar);
     column->addWidget(m_gridPanel, 1);
 
     m_buttonBar = new QWidget(central);
@@ -340,6 +347,9 @@ void TMainForm::connectHandlers()
     connect(m_gridView, &ResultsGridView::linkActivated, this, [](const QString &address) { ShowWebpage(address); });
     connect(m_gridView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_dataGridPopup->popup(m_gridView->viewport()->mapToGlobal(pos)); });
+    connect(m_gridView->dropDownHeader(), &DropDownHeaderView::sortRequested, this, &TMainForm::DataGridHeaderClick);
+    connect(findChild<QAction *>(QStringLiteral("MenuItem1")), &QAction::triggered, this, &TMainForm::MenuItem1Click);
+    connect(button(QStringLiteral("DataFindBtn")), &QPushButton::clicked, this, &TMainForm::FindBtnClick);
     connect(m_colAutoResize, &QAction::triggered, this, &TMainForm::ColAutoResizeMIClick);
     connect(findChild<QAction *>(QStringLiteral("Resetcolumnsizes1")), &QAction::triggered, this,
             &TMainForm::Resetcolumnsizes1Click);
@@ -363,6 +373,8 @@ int TMainForm::gridWidth() const
 
 void TMainForm::SetDataGrid(const QString &stype)
 {
+    if (stype == QLatin1String("FULL"))
+        m_gridView->dropDownHeader()->setSortIndicator(-1, Qt::DescendingOrder);
     m_dataGrid.SetDataGrid(stype, gridWidth());
     m_statusBar->clearPanels();
 }
@@ -377,6 +389,28 @@ void TMainForm::DataGridDrawCell()
         m_statusBar->setPanelText(1, QString());
         m_statusBar->setPanelText(2, QString());
     }
+}
+
+void TMainForm::DataGridHeaderClick(int col)
+{
+    if (!TableSorter::headerClicked(m_dataGrid, m_dataGrid, m_sortState, col))
+        return;
+    m_gridView->dropDownHeader()->setSortIndicator(m_sortState.column(), m_sortState.order());
+    m_gridView->clearSelection();
+}
+
+void TMainForm::MenuItem1Click()
+{
+    CellSelection selection = m_gridView->cellSelection();
+    if (DeleteGridRows(m_dataGrid, selection) == DeleteRowsOutcome::TableEmpty)
+        ShowWarningMessage(TableEmptyMessage());
+}
+
+void TMainForm::FindBtnClick()
+{
+    m_findBar->setVisible(!m_findBar->isVisible());
+    if (m_findBar->isVisible())
+        m_findBar->textEdit()->setFocus();
 }
 
 bool TMainForm::columnAutoResizing() const

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "filters/TableFilters.h"
 #include "table/ResultsTable.h"
+#include "table/SortState.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
 
+class FindBar;
 class MainStatusBar;
 class QAction;
 class QMenu;
@@ -45,6 +48,15 @@ public:
     ResultsGridView *DataGrid() const { return m_gridView; }
     ResultsTableModel *dataGridModel() const { return m_model; }
     void SetDataGrid(const QString &stype);
+    TableFilters &tableFilters() { return m_filters; }
+    SortState &sortState() { return m_sortState; }
+    FindBar *findBar() const { return m_findBar; }
+
+    // --- table commands ------------------------------------------------------
+    // A click on a column header: sorts by that column (never column 0).
+    void DataGridHeaderClick(int col);
+    void MenuItem1Click();
+    void FindBtnClick();
     // The item count in panel 0 (and panels 1 and 2 emptied for an empty table).
     void DataGridDrawCell();
     // The table's width as the column rules see it.
@@ -103,6 +115,9 @@ private:
 
     ResultsTable m_dataGrid;
     ResultsTable m_tempGrid;
+    TableFilters m_filters;
+    SortState m_sortState;
+    FindBar *m_findBar = nullptr;
     ResultsTableModel *m_model = nullptr;
     ResultsGridView *m_gridView = nullptr;
     SearchPanel *m_searchPanel = nullptr;

@@ -6,7 +6,11 @@
 #include "dialogs/DesktopServices.h"
 #include "support/ModalAnswerer.h"
 #include "table/CellText.h"
+#include "table/widgets/FindBar.h"
 #include "table/widgets/ResultsGridView.h"
+
+#include <QHeaderView>
+#include <QPushButton>
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +64,9 @@ private Q_SLOTS:
     void windowNeverBelowMinimum();
     void searchPanelHandlers();
     void popupMenuInOrder();
+    void headerClicksSortFirstDescending();
+    void deleteSelectedRows();
+    void findBarToggles();
 
 private:
     QString exePath() const { return m_dir->filePath(QStringLiteral("quilvane")); }
@@ -291,6 +298,78 @@ void tst_MainForm::popupMenuInOrder()
                                     QStringLiteral("Google keyword tool"), QStringLiteral("-"),
                                     QStringLiteral("Delete selected row(s)"), QStringLiteral("-"),
                                     QStringLiteral("Reset column widths"), QStringLiteral("Column auto-resizing")}));
+}
+
+void tst_MainForm::headerClicksSortFirstDescending()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    ResultsTable &table = form->dataGrid();
+    const QStringList prices = {QStringLiteral("5.00"), QStringLiteral("NA"), QStringLiteral("19.99")};
+    for (int i = 0; i < prices.size(); ++i) {
+        QStringList row = productRow(QStringLiteral("B%1").arg(i));
+        row[6] = prices[i];
+        table.appendRow(row);
+    }
+    form->DataGridHeaderClick(6);
+    QCOMPARE(QStringList({table.cell(6, 1), table.cell(6, 2), table.cell(6, 3)}),
+             QStringList({QStringLiteral("19.99"), QStringLiteral("5.00"), QStringLiteral("NA")}));
+    QCOMPARE(form->DataGrid()->horizontalHeader()->sortIndicatorSection(), 6);
+    QCOMPARE(form->DataGrid()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    form->DataGridHeaderClick(6);
+    QCOMPARE(table.cell(6, 1), QStringLiteral("NA"));
+    QCOMPARE(form->DataGrid()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    form->DataGridHeaderClick(0); // the hidden column never sorts
+    QCOMPARE(table.cell(6, 1), QStringLiteral("NA"));
+    QCOMPARE(form->DataGrid()->horizontalHeader()->sortIndicatorSection(), 6);
+}
+
+void tst_MainForm::deleteSelectedRows()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    {
+        ModalAnswerer answer(QMessageBox::Ok);
+        form->MenuItem1Click();
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.text(), QStringLiteral("Table is empty."));
+    }
+    ResultsTable &table = form->dataGrid();
+    for (int i = 1; i <= 5; ++i)
+        table.appendRow(productRow(QStringLiteral("B%1").arg(i)));
+    ResultsGridView *grid = form->DataGrid();
+    auto *selection = grid->selectionModel();
+    selection->select(grid->model()->index(0, 4), QItemSelectionModel::Select);  // row 1
+    selection->select(grid->model()->index(2, 7), QItemSelectionModel::Select);  // row 3, disjoint
+    selection->select(grid->model()->index(4, 1), QItemSelectionModel::Select);  // row 5
+    form->MenuItem1Click();
+    QCOMPARE(table.rowCount(), 3);
+    QVERIFY(table.cell(3, 1).contains(QStringLiteral("B2")));
+    QVERIFY(table.cell(3, 2).contains(QStringLiteral("B4")));
+    QCOMPARE(form->mainStatusBar()->panelText(0), QStringLiteral("Total Items: 2"));
+    form->MenuItem1Click(); // nothing selected: nothing happens, no message
+    QCOMPARE(table.rowCount(), 3);
+    grid->selectAll();
+    form->MenuItem1Click();
+    QCOMPARE(table.rowCount(), 2);
+    QVERIFY(table.cell(0, 1).isEmpty());
+    QCOMPARE(form->mainStatusBar()->panelText(0), QStringLiteral("Total Items: 0"));
+}
+
+void tst_MainForm::findBarToggles()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QVERIFY(!form->findBar()->isVisible());
+    form->button(QStringLiteral("DataFindBtn"))->click();
+    QVERIFY(form->findBar()->isVisible());
+    form->dataGrid().appendRow(productRow(QStringLiteral("B1")));
+    form->dataGrid().appendRow(productRow(QStringLiteral("B2")));
+    form->findBar()->textEdit()->setText(QStringLiteral("b2"));
+    QVERIFY(form->findBar()->findNext());
+    QCOMPARE(form->DataGrid()->currentIndex(), form->DataGrid()->model()->index(1, 3));
+    form->button(QStringLiteral("DataFindBtn"))->click();
+    QVERIFY(!form->findBar()->isVisible());
 }
 
 QTEST_MAIN(tst_MainForm)

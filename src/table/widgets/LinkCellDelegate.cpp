@@ -32,6 +32,26 @@ QRect LinkCellDelegate::linkTextRect(const QStyleOptionViewItem &option, const Q
     return QRect(area.left(), area.top(), width, area.height());
 }
 
+void LinkCellDelegate::setHighlight(const QString &text, bool matchCase)
+{
+    m_highlightText = text;
+    m_highlightMatchCase = matchCase;
+}
+
+bool LinkCellDelegate::highlighted(const QModelIndex &index) const
+{
+    return !m_highlightText.isEmpty() && index.column() > 0 &&
+           index.data(Qt::DisplayRole).toString().contains(
+               m_highlightText, m_highlightMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
+void LinkCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (highlighted(index))
+        option->backgroundBrush = QColor(150, 120, 20);
+}
+
 void LinkCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (!isLink(index)) {

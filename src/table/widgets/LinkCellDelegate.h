@@ -16,9 +16,21 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
+    // Cells whose shown text contains text get a highlight (empty: none).
+    void setHighlight(const QString &text, bool matchCase);
+
     // The rectangle the shown text of a link cell covers (hit area of a click).
     QRect linkTextRect(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 Q_SIGNALS:
     void linkActivated(const QString &address);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    bool highlighted(const QModelIndex &index) const;
+
+    QString m_highlightText;
+    bool m_highlightMatchCase = false;
 };
