@@ -5,6 +5,8 @@
 int CliExtract(const QStringList &arguments, CliStreams &streams);
 int CliExport(const QStringList &arguments, CliStreams &streams);
 int CliRank(const QStringList &arguments, CliStreams &streams);
+int CliUrl(const QStringList &arguments, CliStreams &streams);
+int CliSearch(const QStringList &arguments, CliStreams &streams);
 
 const QList<CliCommand> &cliCommands()
 {
@@ -12,6 +14,8 @@ const QList<CliCommand> &cliCommands()
         {"extract", "extract FILE... [--site D] [--category LABEL] [--affiliate ID]   read saved result pages into rows (JSON)", CliExtract},
         {"export", "export IN.qvp (--csv OUT | --txt OUT | --asins OUT | --report OUT) [--affiliate ID]   write a project's product list, product IDs or HTML report", CliExport},
         {"rank", "rank FILE   print the sales rank a saved product page yields (digits or NA)", CliRank},
+        {"url", "url [--site D] --phrase P [--department CODE] [--sort CODE] [--price-low L] [--price-high H] [--rating 1-4] [--discount N] [--exact]   print the search address", CliUrl},
+        {"search", "search <url options> [--pages N|all] [--ranks] [--affiliate ID] --out FILE.qvp|FILE.csv   run a whole search and save the table", CliSearch},
     };
     return commands;
 }
