@@ -4,6 +4,8 @@
 #include "export/ProjectFile.h"
 #include "table/ResultsTable.h"
 
+#include "BigResultsTable.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -24,42 +26,9 @@ double peakResidentMegabytes()
     return 0;
 }
 
-const ResultsTable &bigTable()
-{
-    static const ResultsTable table = [] {
-        ResultsTable t;
-        for (int i = 0; i < Rows; ++i) {
-            const QString asin = QStringLiteral("B%1").arg(i, 9, 10, QLatin1Char('0'));
-            const QString product = QStringLiteral("http://www.amazon.com/dp/") + asin + QStringLiteral("/?tag=me-20");
-            t.appendRow({
-                QStringLiteral("<Z>") + product + QStringLiteral("</Z><Z>http://m.media-amazon.com/images/I/")
-                    + asin + QStringLiteral("._AA160_.jpg</Z>"),
-                QString::number(1000 + i),
-                QStringLiteral("Home & Kitchen"),
-                QStringLiteral("<a href=\"") + product + QStringLiteral("\">") + asin + QStringLiteral("</a>"),
-                // Mostly ASCII titles with the odd accented or wide one, as real searches give.
-                i % 10 == 0 ? QStringLiteral("Crème brûlée torch set, stainless, refillable – kitchen") + QString::number(i)
-                : i % 25 == 0 ? QStringLiteral("電気ケトル 1.2L ステンレス") + QString::number(i)
-                              : QStringLiteral("Stainless steel electric kettle with temperature control, 1.7 litre ")
-                        + QString::number(i),
-                QStringLiteral("49.99"),
-                QStringLiteral("39.99"),
-                QStringLiteral("10.00"),
-                QStringLiteral("20"),
-                QStringLiteral("2.40"),
-                QStringLiteral("4.5"),
-                QStringLiteral("<a href=\"http://www.amazon.com/product-reviews/") + asin
-                    + QStringLiteral("/?tag=me-20\">1234</a>"),
-            });
-        }
-        return t;
-    }();
-    return table;
-}
-
 void BM_SaveProject(benchmark::State &state)
 {
-    const ResultsTable &table = bigTable();
+    const ResultsTable &table = bigResultsTable();
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("big.qvp"));
     qint64 size = 0;
@@ -79,7 +48,7 @@ void BM_LoadProject(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("big.qvp"));
-    if (!ProjectFile::save(bigTable(), name).ok()) {
+    if (!ProjectFile::save(bigResultsTable(), name).ok()) {
         state.SkipWithError("save failed");
         return;
     }
