@@ -120,15 +120,15 @@ QPixmap AboutPicture(const QSize &size)
     p.drawText(QRectF(w * 0.05, h * 0.44, w * 0.5, h * 0.22), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Quilvane"));
     p.setPen(Accent);
-    p.setFont(pixelFont(int(h * 0.075), false));
-    p.drawText(QRectF(w * 0.055, h * 0.66, w * 0.5, h * 0.1), Qt::AlignLeft | Qt::AlignVCenter,
+    p.setFont(pixelFont(int(h * 0.064), false));
+    p.drawText(QRectF(w * 0.055, h * 0.66, w * 0.56, h * 0.1), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Marketplace product research"));
     p.setPen(QColor(200, 205, 212));
     p.setFont(pixelFont(int(h * 0.06), false));
-    p.drawText(QRectF(w * 0.055, h * 0.78, w * 0.5, h * 0.1), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(w * 0.055, h * 0.78, w * 0.56, h * 0.1), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Search \u00b7 Rank \u00b7 Filter \u00b7 Report"));
 
-    const QRectF chart(w * 0.58, h * 0.22, w * 0.36, h * 0.62);
+    const QRectF chart(w * 0.62, h * 0.22, w * 0.33, h * 0.62);
     drawChart(p, chart);
     drawMagnifier(p, QPointF(chart.left() + chart.width() * 0.28, chart.top() + chart.height() * 0.42),
                   h * 0.13);

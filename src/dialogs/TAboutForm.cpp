@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int Margin = 12;
-constexpr int PictureHeight = 230;
+constexpr int PictureHeight = 240;
 
 QString link(const QString &address, const QString &text)
 {
@@ -97,6 +97,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     buttons->addWidget(resourcesBtn);
     buttons->addWidget(closeBtn);
     layout->addLayout(buttons);
+    FormShow();
 }
 
 TAboutForm::~TAboutForm() = default;
@@ -132,6 +133,8 @@ void TAboutForm::FormShow()
 void TAboutForm::showEvent(QShowEvent *event)
 {
     FormShow();
+    // The texts may have changed since the layout was last worked out.
+    layout()->activate();
     QDialog::showEvent(event);
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int FormWidth = 440;
-constexpr int FormHeight = 250;
+constexpr int FormHeight = 224;
 
 void endApplication()
 {
