@@ -1,6 +1,8 @@
 #include "app/TMainForm.h"
 
 #include "app/Artwork.h"
+#include "app/FileMenuCommands.h"
+#include "app/TableMenuCommands.h"
 #include "app/MainStatusBar.h"
 #include "app/RibbonBar.h"
 #include "app/SearchPanel.h"
@@ -85,6 +87,8 @@ QPalette lightPanelPalette(QPalette p)
 TMainForm::TMainForm(const QString &executablePath, QWidget *parent)
     : QMainWindow(parent)
 {
+    m_fileCommands = std::make_unique<FileMenuCommands>(*this);
+    m_tableCommands = std::make_unique<TableMenuCommands>(*this);
     FormCreate(executablePath);
 }
 
@@ -335,6 +339,35 @@ void TMainForm::connectHandlers()
     for (const auto &[name, address] : links)
         connect(action(QString::fromLatin1(name)), &QAction::triggered, this,
                 [address] { ShowWebpage(runState().*address); });
+
+    FileMenuCommands *files = m_fileCommands.get();
+    const std::pair<const char *, std::function<void()>> fileRoutes[] = {
+        {"dxBarButton31", [files] { files->SaveValues(QStringLiteral("qvp")); }},
+        {"dxBarButton32", [files] { files->SaveValues(QStringLiteral("csv")); }},
+        {"dxBarButton33", [files] { files->SaveValues(QStringLiteral("txt")); }},
+        {"dxBarButton40", [files] { files->SaveASINs(); }},
+        {"dxBarButton41", [files] { files->ReportBtnClick(); }},
+        {"dxBarButton36", [files] { files->LoadProjectFile(); }},
+        {"dxBarButton37", [files] { files->AppendProjectFile(); }},
+    };
+    for (const auto &[name, route] : fileRoutes)
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, route);
+    connect(button(QStringLiteral("ExportASINBtn")), &QPushButton::clicked, this, [files] { files->SaveASINs(); });
+    connect(button(QStringLiteral("ReportBtn")), &QPushButton::clicked, this, [files] { files->ReportBtnClick(); });
+
+    TableMenuCommands *table = m_tableCommands.get();
+    const std::pair<const char *, void (TableMenuCommands::*)()> popupRoutes[] = {
+        {"CopySelectedItemsMI", &TableMenuCommands::CopySelectedData},
+        {"CopySelectedProductLinksMI", &TableMenuCommands::Copyselectedproductlinks1Click},
+        {"CopySelectedReviewLinksMI", &TableMenuCommands::Copyselectedreviewlinks1Click},
+        {"CopySelectedASINsMI", &TableMenuCommands::CopyselectedASINs1Click},
+        {"SearchGoogleforselectedproduct1", &TableMenuCommands::SearchGoogleforselectedproduct1Click},
+        {"Googlekeywordtool1", &TableMenuCommands::Googlekeywordtool1Click},
+    };
+    for (const auto &[name, route] : popupRoutes)
+        connect(findChild<QAction *>(QString::fromLatin1(name)), &QAction::triggered, this,
+                [table, route] { (table->*route)(); });
+    connect(m_gridView, &ResultsGridView::copyRequested, this, [table] { table->CopySelectedData(); });
 
     SearchPanel *panel = m_searchPanel;
     connect(panel->MainCategoriesCB, &QComboBox::currentIndexChanged, this, &TMainForm::MainCategoriesCBChange);

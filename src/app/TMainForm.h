@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class FileMenuCommands;
 class FindBar;
+class TableMenuCommands;
 class MainStatusBar;
 class QAction;
 class QMenu;
@@ -57,6 +59,8 @@ public:
     void DataGridHeaderClick(int col);
     void MenuItem1Click();
     void FindBtnClick();
+    FileMenuCommands &fileCommands() { return *m_fileCommands; }
+    TableMenuCommands &tableCommands() { return *m_tableCommands; }
     // The item count in panel 0 (and panels 1 and 2 emptied for an empty table).
     void DataGridDrawCell();
     // The table's width as the column rules see it.
@@ -118,6 +122,8 @@ private:
     TableFilters m_filters;
     SortState m_sortState;
     FindBar *m_findBar = nullptr;
+    std::unique_ptr<FileMenuCommands> m_fileCommands;
+    std::unique_ptr<TableMenuCommands> m_tableCommands;
     ResultsTableModel *m_model = nullptr;
     ResultsGridView *m_gridView = nullptr;
     SearchPanel *m_searchPanel = nullptr;

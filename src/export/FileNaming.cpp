@@ -35,7 +35,8 @@ QString QtDialogFilter(const QString &filter)
                 patterns.append(QStringLiteral("*"));
                 continue;
             }
-            for (const QString &variant : {pattern, pattern.toLower(), pattern.toUpper()})
+            // Lower case first: a save dialog gives a typed name the first pattern's extension.
+            for (const QString &variant : {pattern.toLower(), pattern, pattern.toUpper()})
                 if (!patterns.contains(variant))
                     patterns.append(variant);
         }

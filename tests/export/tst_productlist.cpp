@@ -162,7 +162,7 @@ private Q_SLOTS:
     void dialogFiltersMatchBothCases()
     {
         QCOMPARE(QtDialogFilter(FileCommands::projectFilter()),
-                 u"Quilvane Project Files (*.QVP) (*.QVP *.qvp);;All Files (*)"_s);
+                 u"Quilvane Project Files (*.QVP) (*.qvp *.QVP);;All Files (*)"_s);
         QTemporaryDir dir;
         for (const QString &name : {u"a.qvp"_s, u"B.QVP"_s, u"c.csv"_s})
             QFile(dir.filePath(name)).open(QIODevice::WriteOnly);

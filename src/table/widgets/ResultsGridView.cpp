@@ -6,6 +6,7 @@
 #include "table/widgets/LinkCellDelegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 ResultsGridView::ResultsGridView(QWidget *parent)
     : QTableView(parent)
@@ -72,4 +73,15 @@ CellSelection ResultsGridView::cellSelection() const
     for (const QModelIndex &index : selectionModel()->selectedIndexes())
         selection.select(index.column(), index.row() + 1);
     return selection;
+}
+
+void ResultsGridView::keyPressEvent(QKeyEvent *event)
+{
+    // The table's own copy would take only the current cell.
+    if (event->matches(QKeySequence::Copy)) {
+        Q_EMIT copyRequested();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

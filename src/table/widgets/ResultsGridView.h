@@ -33,6 +33,11 @@ public:
 
 Q_SIGNALS:
     void linkActivated(const QString &address);
+    // The copy key (Ctrl+C) was pressed: the window copies the selected cells.
+    void copyRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onSectionResized(int logicalIndex, int oldSize, int newSize);
