@@ -1,14 +1,12 @@
-#include "common/RunState.h"
-#include "common/WebHosts.h"
-#include "dialogs/DesktopServices.h"
+#include "DialogTestSupport.h"
 #include "dialogs/DialogCentring.h"
 #include "dialogs/TAboutForm.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QTest>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,10 +15,8 @@ class TestAboutForm final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void textsAndSize();
     void centredTopLeft_data();
@@ -33,39 +29,26 @@ private Q_SLOTS:
     void screenshot();
 
 private:
-    QMainWindow *m_mainWindow = nullptr;
-    TAboutForm *m_form = nullptr;
-    QStringList m_opened;
+    DialogTestDesktop m_desktop{u"127.0.0.1:18080"_s};
+    QStringList &m_opened = m_desktop.opened;
+    std::unique_ptr<StandInMainWindow> m_mainWindow;
+    TAboutForm *m_form = nullptr; // owned by the main window
 };
-
-void TestAboutForm::initTestCase()
-{
-    SetDesktopOpenerForTests([this](const QString &address, bool) { m_opened << address; });
-    QVERIFY(WebHosts::instance().overrideMakerHost(u"127.0.0.1:18080"_s));
-    runState().setMakerAddresses();
-}
 
 void TestAboutForm::init()
 {
     runState().SOFTVERSION = u"3.0.0.4"_s;
     m_opened.clear();
-    m_mainWindow = new QMainWindow;
+    m_mainWindow = std::make_unique<StandInMainWindow>();
     m_mainWindow->setGeometry(100, 50, 801, 603);
     m_mainWindow->show();
-    m_form = new TAboutForm(m_mainWindow);
+    m_form = new TAboutForm(m_mainWindow.get());
 }
 
 void TestAboutForm::cleanup()
 {
-    delete m_mainWindow;
-    m_mainWindow = nullptr;
     m_form = nullptr;
-}
-
-void TestAboutForm::cleanupTestCase()
-{
-    SetDesktopOpenerForTests({});
-    WebHosts::instance().reset();
+    m_mainWindow.reset();
 }
 
 void TestAboutForm::textsAndSize()

@@ -1,6 +1,4 @@
-#include "common/RunState.h"
-#include "common/WebHosts.h"
-#include "dialogs/DesktopServices.h"
+#include "DialogTestSupport.h"
 #include "dialogs/TVersionForm.h"
 #include "dialogs/VersionCheck.h"
 #include "harvest/PageDownloader.h"
@@ -9,10 +7,11 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTest>
+
+#include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,52 +50,44 @@ private Q_SLOTS:
     void droppingAWaitingCheckShowsNothing();
 
 private:
-    void pointMakerAt(const QString &hostAndPort);
     // Runs a check to its end; false when it did not finish in time.
     bool runCheck(VersionCheck &check, bool *newerShown = nullptr);
 
     TestHttpServer m_server;
-    QMainWindow *m_mainWindow = nullptr;
-    TVersionForm *m_form = nullptr;
+    std::optional<DialogTestDesktop> m_desktop;
+    std::unique_ptr<StandInMainWindow> m_mainWindow;
+    TVersionForm *m_form = nullptr; // owned by the main window
 };
 
 void TestVersionCheck::initTestCase()
 {
     QVERIFY(m_server.start());
-    SetDesktopOpenerForTests([](const QString &, bool) {});
+    m_desktop.emplace(m_server.hostAndPort());
 }
 
 void TestVersionCheck::init()
 {
-    pointMakerAt(m_server.hostAndPort());
+    DialogTestDesktop::pointMakerAt(m_server.hostAndPort());
     runState().SOFTVERSION = u"3.0.0.4"_s;
     runState().SOFTCHECKEDVERSION.clear();
     runState().abort = 0;
     m_server.clearRequests();
-    m_mainWindow = new QMainWindow;
+    m_mainWindow = std::make_unique<StandInMainWindow>();
     m_mainWindow->resize(800, 600);
     m_mainWindow->show();
-    m_form = new TVersionForm(m_mainWindow);
+    m_form = new TVersionForm(m_mainWindow.get());
     m_form->setEndProgram([] { QFAIL("the check itself must never end the program"); });
 }
 
 void TestVersionCheck::cleanup()
 {
-    delete m_mainWindow; // takes the form with it
-    m_mainWindow = nullptr;
     m_form = nullptr;
+    m_mainWindow.reset();
 }
 
 void TestVersionCheck::cleanupTestCase()
 {
-    SetDesktopOpenerForTests({});
-    WebHosts::instance().reset();
-}
-
-void TestVersionCheck::pointMakerAt(const QString &hostAndPort)
-{
-    QVERIFY(WebHosts::instance().overrideMakerHost(hostAndPort));
-    runState().setMakerAddresses();
+    m_desktop.reset();
 }
 
 bool TestVersionCheck::runCheck(VersionCheck &check, bool *newerShown)
@@ -184,7 +175,7 @@ void TestVersionCheck::requestAddress()
 void TestVersionCheck::deadServerShowsOnlyTheConnectionWarning()
 {
     runState().SOFTCHECKEDVERSION = u"stale"_s;
-    pointMakerAt(u"127.0.0.1:"_s + QString::number(TestHttpServer::unusedPort()));
+    DialogTestDesktop::pointMakerAt(u"127.0.0.1:"_s + QString::number(TestHttpServer::unusedPort()));
     ModalAnswerer answerer(QMessageBox::Ok, 10000);
     answerer.setRepeat(true);
 

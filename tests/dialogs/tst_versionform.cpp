@@ -1,48 +1,24 @@
-#include "common/RunState.h"
-#include "common/WebHosts.h"
-#include "dialogs/DesktopServices.h"
+#include "DialogTestSupport.h"
 #include "dialogs/DialogCentring.h"
 #include "dialogs/TVersionForm.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Stands in for the main window: counts the close requests that would have
-// run its save prompt.
-class StandInMainWindow final : public QMainWindow
-{
-public:
-    int closeRequests = 0;
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        ++closeRequests;
-        event->ignore(); // as when the user answers Yes to the save prompt
-    }
-};
-
-} // namespace
 
 class TestVersionForm final : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void textsAndLook();
     void labelsFollowTheRunStateAtEachShowing();
@@ -54,17 +30,12 @@ private Q_SLOTS:
     void screenshot();
 
 private:
-    StandInMainWindow *m_mainWindow = nullptr;
-    TVersionForm *m_form = nullptr;
-    QStringList m_opened;
+    DialogTestDesktop m_desktop{u"127.0.0.1:18080"_s};
+    QStringList &m_opened = m_desktop.opened;
+    std::unique_ptr<StandInMainWindow> m_mainWindow;
+    TVersionForm *m_form = nullptr; // owned by the main window
     int m_endCalls = 0;
 };
-
-void TestVersionForm::initTestCase()
-{
-    SetDesktopOpenerForTests([this](const QString &address, bool) { m_opened << address; });
-    QVERIFY(WebHosts::instance().overrideMakerHost(u"127.0.0.1:18080"_s));
-}
 
 void TestVersionForm::init()
 {
@@ -73,24 +44,17 @@ void TestVersionForm::init()
     runState().setMakerAddresses();
     m_opened.clear();
     m_endCalls = 0;
-    m_mainWindow = new StandInMainWindow;
+    m_mainWindow = std::make_unique<StandInMainWindow>();
     m_mainWindow->setGeometry(101, 57, 801, 603);
     m_mainWindow->show();
-    m_form = new TVersionForm(m_mainWindow);
+    m_form = new TVersionForm(m_mainWindow.get());
     m_form->setEndProgram([this] { ++m_endCalls; });
 }
 
 void TestVersionForm::cleanup()
 {
-    delete m_mainWindow;
-    m_mainWindow = nullptr;
     m_form = nullptr;
-}
-
-void TestVersionForm::cleanupTestCase()
-{
-    SetDesktopOpenerForTests({});
-    WebHosts::instance().reset();
+    m_mainWindow.reset();
 }
 
 void TestVersionForm::textsAndLook()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/RunState.h"
+#include "common/WebHosts.h"
+#include "dialogs/DesktopServices.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QStringList>
+#include <QTest>
+
+// Stands in for the main window that owns the dialogs: counts the close
+// requests that would have run its save prompt, and refuses them as a Yes to
+// that prompt would.
+class StandInMainWindow final : public QMainWindow
+{
+public:
+    int closeRequests = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closeRequests;
+        event->ignore();
+    }
+};
+
+// For the life of a test case: nothing opens on the desktop (the addresses
+// are recorded instead) and the maker's addresses point at hostAndPort.
+class DialogTestDesktop final
+{
+public:
+    explicit DialogTestDesktop(const QString &hostAndPort)
+    {
+        SetDesktopOpenerForTests([this](const QString &address, bool) { opened << address; });
+        pointMakerAt(hostAndPort);
+    }
+    ~DialogTestDesktop()
+    {
+        SetDesktopOpenerForTests({});
+        WebHosts::instance().reset();
+        runState().setMakerAddresses();
+    }
+    Q_DISABLE_COPY_MOVE(DialogTestDesktop)
+
+    static void pointMakerAt(const QString &hostAndPort)
+    {
+        QVERIFY(WebHosts::instance().overrideMakerHost(hostAndPort));
+        runState().setMakerAddresses();
+    }
+
+    QStringList opened;
+};
