@@ -42,8 +42,8 @@ int compareValues(const FilterCondition::Cell &cell, const QString &operand, con
 {
     if (number && cell.number)
         return *cell.number > *number ? 1 : (*cell.number < *number ? -1 : 0);
-    // Either side is no number: code-unit order of the texts.
-    const int c = QStringView(cell.text).compare(operand, Qt::CaseSensitive);
+    // Either side is no number: code-unit order of the texts, case ignored.
+    const int c = cell.text.compare(operand, Qt::CaseInsensitive);
     return c > 0 ? 1 : (c < 0 ? -1 : 0);
 }
 
@@ -67,7 +67,7 @@ FilterCondition FilterCondition::numeric(int column, const QString &compareType,
         }
     }
     FilterCondition condition(column, form, sign.toString() + value,
-                              withoutBlanksOutsideQuotes(value).toLower());
+                              withoutBlanksOutsideQuotes(value));
     if (condition.orders())
         condition.m_operandNumber = reading.read(condition.m_operand);
     return condition;
@@ -77,7 +77,7 @@ FilterCondition FilterCondition::text(int column, bool contains, const QString &
 {
     const QString text = contains ? QLatin1String("\"*") + value + QLatin1String("*\"")
                                   : QLatin1String("\"!*") + value + QLatin1String("*\"");
-    return FilterCondition(column, contains ? Form::Contains : Form::DoesNotContain, text, value.toLower());
+    return FilterCondition(column, contains ? Form::Contains : Form::DoesNotContain, text, value);
 }
 
 bool FilterCondition::orders() const
@@ -87,14 +87,22 @@ bool FilterCondition::orders() const
 }
 
 FilterCondition::Cell FilterCondition::prepareCell(const QString &cell, bool withNumber,
-                                                   const FilterNumberReading &reading)
+                                                   const FilterNumberReading &reading, QString &storage)
 {
-    // Most cells hold no markup; skipping StripHTML for them keeps filtering
-    // a large table cheap.
-    const QString visible = cell.contains(QLatin1Char('<')) ? StripHTML(cell) : cell;
-    Cell prepared{TrimControls(visible).toLower(), std::nullopt};
+    // Letter case is left to the comparisons, so a cell without tags is read in
+    // place and filtering a large table allocates only for link cells.
+    QStringView text = cell;
+    if (cell.contains(QLatin1Char('<'))) {
+        storage = StripHTML(cell);
+        text = storage;
+    }
+    while (!text.isEmpty() && text.front().unicode() <= 0x20)
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back().unicode() <= 0x20)
+        text.chop(1);
+    Cell prepared{text, std::nullopt};
     if (withNumber)
-        prepared.number = reading.read(prepared.text);
+        prepared.number = reading.read(text);
     return prepared;
 }
 
@@ -102,13 +110,13 @@ bool FilterCondition::accepts(const Cell &cell) const
 {
     switch (m_form) {
     case Form::Equal:
-        return cell.text == m_operand;
+        return cell.text.compare(m_operand, Qt::CaseInsensitive) == 0;
     case Form::NotEqual:
-        return cell.text != m_operand;
+        return cell.text.compare(m_operand, Qt::CaseInsensitive) != 0;
     case Form::Contains:
-        return cell.text.contains(m_operand);
+        return cell.text.contains(m_operand, Qt::CaseInsensitive);
     case Form::DoesNotContain:
-        return !cell.text.contains(m_operand);
+        return !cell.text.contains(m_operand, Qt::CaseInsensitive);
     case Form::Greater:
         return compareValues(cell, m_operand, m_operandNumber) > 0;
     case Form::GreaterOrEqual:

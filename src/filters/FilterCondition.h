@@ -11,8 +11,8 @@
 // (">100", "\"*usb cable*\"", "!NA"); the test itself never re-reads that text,
 // so "|", "(", ")" and double quotes inside a value are plain characters.
 //
-// Cells are compared as prepared by prepareCell: tags removed, trimmed and
-// lower-cased (letter case never matters).
+// Cells are compared as prepared by prepareCell (tags removed, trimmed), and
+// letter case never matters: both sides are compared case-folded.
 class FilterCondition final
 {
 public:
@@ -30,7 +30,7 @@ public:
     // A cell as conditions read it.
     struct Cell
     {
-        QString text;                 // tags removed, trimmed, lower-cased
+        QStringView text;             // tags removed, trimmed
         std::optional<double> number; // its number reading, when asked for
     };
 
@@ -52,8 +52,10 @@ public:
     bool hasNumericOperand() const { return m_operandNumber.has_value(); }
 
     // The cell's text as every condition compares it; number reading only when
-    // withNumber (a column with a numeric comparison).
-    static Cell prepareCell(const QString &cell, bool withNumber, const FilterNumberReading &reading);
+    // withNumber (a column with a numeric comparison). The text refers to cell,
+    // or to storage when it had to be rewritten; both must outlive the result.
+    static Cell prepareCell(const QString &cell, bool withNumber, const FilterNumberReading &reading,
+                            QString &storage);
 
     bool accepts(const Cell &cell) const;
 
@@ -63,6 +65,6 @@ private:
     int m_column = -1;
     Form m_form = Form::Equal;
     QString m_text;    // the condition text
-    QString m_operand; // V as tested: lower-cased, blanks handled
+    QString m_operand; // V as tested: blanks outside quotes gone from comparisons
     std::optional<double> m_operandNumber;
 };

@@ -66,9 +66,11 @@ QList<int> FilterConditionSet::columns() const
 
 bool FilterConditionSet::accepts(const QStringList &cells) const
 {
+    static const QString missing;
+    QString storage;
     for (const ColumnConditions &group : m_byColumn) {
-        const FilterCondition::Cell cell =
-            FilterCondition::prepareCell(cells.value(group.column), group.readsNumbers, m_reading);
+        const QString &text = group.column < cells.size() ? cells[group.column] : missing;
+        const FilterCondition::Cell cell = FilterCondition::prepareCell(text, group.readsNumbers, m_reading, storage);
         for (const FilterCondition &condition : group.conditions)
             if (!condition.accepts(cell))
                 return false;

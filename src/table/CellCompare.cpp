@@ -3,28 +3,19 @@
 #include "common/TextRoutines.h"
 #include "table/ResultsTable.h"
 
+#include <bit>
+
 namespace {
 
-int sign(int value)
+// Code units from..from+3 packed so that comparing the packs orders texts the
+// way comparing their code units does; missing units count as 0, so equal
+// packs only mean "look at the whole texts".
+quint64 pack(QStringView text, qsizetype from)
 {
-    return value > 0 ? 1 : (value < 0 ? -1 : 0);
-}
-
-int compareText(QStringView a, QStringView b)
-{
-    // Case-sensitive QStringView comparison orders by UTF-16 code units.
-    return sign(a.compare(b, Qt::CaseSensitive));
-}
-
-int compareNumbers(double a, double b)
-{
-    return a > b ? 1 : (a < b ? -1 : 0);
-}
-
-// A value below 0 (StripNumber's -1, or a negative number) is no number.
-bool isNumber(double value)
-{
-    return value >= 0;
+    quint64 packed = 0;
+    for (qsizetype i = from; i < from + 4; ++i)
+        packed = (packed << 16) | (i < text.size() ? text[i].unicode() : 0u);
+    return packed;
 }
 
 } // namespace
@@ -46,30 +37,42 @@ bool ComparesVisibleText(QStringView header)
 
 int DataGridRawCompare(const ResultsTable &table, int ACol, int Row1, int Row2)
 {
-    const QString first = table.cell(ACol, Row1);
-    const QString second = table.cell(ACol, Row2);
+    const QString &first = table.cellRef(ACol, Row1);
+    const QString &second = table.cellRef(ACol, Row2);
     return ComparesVisibleText(table.header(ACol)) ? MyHTMLCompare(first, second)
                                                    : MyCompare(first, second);
 }
 
 CellSortKey::CellSortKey(const QString &cell, bool visibleText)
 {
-    if (visibleText) {
-        m_text = StripHTML(cell);
-        return;
+    if (!visibleText) {
+        const double number = StripNumber(cell);
+        // A value below 0 (StripNumber's -1, or a negative number) is no number.
+        if (number >= 0) {
+            m_order.isNumber = true;
+            // The bits of a double of 0 or more grow with its value; adding 0
+            // turns -0 into +0.
+            m_order.high = std::bit_cast<quint64>(number + 0.0);
+            return;
+        }
     }
-    m_text = cell; // shares the cell's data, no copy
-    m_number = StripNumber(cell);
-    m_isNumber = isNumber(m_number);
+    // Text without a "<" has no tags to strip; sharing it saves a copy per row.
+    m_text = visibleText && cell.contains(QLatin1Char('<')) ? StripHTML(cell) : cell;
+    m_order.high = pack(m_text, 0);
+    m_order.low = pack(m_text, 4);
+}
+
+int CellSortKey::compareTexts(QStringView a, QStringView b)
+{
+    // Case-sensitive QStringView comparison orders by UTF-16 code units.
+    const int result = a.compare(b, Qt::CaseSensitive);
+    return result > 0 ? 1 : (result < 0 ? -1 : 0);
 }
 
 int CellSortKey::compare(const CellSortKey &a, const CellSortKey &b)
 {
-    if (a.m_isNumber && b.m_isNumber)
-        return compareNumbers(a.m_number, b.m_number);
-    if (a.m_isNumber)
-        return 1;
-    if (b.m_isNumber)
-        return -1;
-    return compareText(a.m_text, b.m_text);
+    const auto order = a.m_order <=> b.m_order;
+    if (order != 0)
+        return order > 0 ? 1 : -1;
+    return a.m_order.isNumber ? 0 : compareTexts(a.m_text, b.m_text);
 }

@@ -30,16 +30,33 @@ int DataGridRawCompare(const ResultsTable &table, int ACol, int Row1, int Row2);
 // number or visible text once instead of O(log n) times. Comparing two keys
 // built with the same visibleText flag gives exactly the result of MyCompare
 // (visibleText false) or MyHTMLCompare (visibleText true) on the cells.
+//
+// The key's Order decides most comparisons alone (numbers entirely, texts by
+// their first eight code units); only keys with equal Orders that are texts
+// need their whole texts compared.
 class CellSortKey final
 {
 public:
+    struct Order
+    {
+        bool isNumber = false; // numbers sort above every text
+        quint64 high = 0;      // a number's value, or code units 0-3 of a text
+        quint64 low = 0;       // code units 4-7 of a text
+        auto operator<=>(const Order &) const = default;
+    };
+
     CellSortKey() = default;
     CellSortKey(const QString &cell, bool visibleText);
 
+    const Order &order() const { return m_order; }
+    // Empty for numbers: their Order is the whole key.
+    const QString &text() const { return m_text; }
+
     static int compare(const CellSortKey &a, const CellSortKey &b);
+    // Code-unit order of two texts: 1, -1 or 0.
+    static int compareTexts(QStringView a, QStringView b);
 
 private:
-    QString m_text;   // the cell as it stands, or its visible text
-    double m_number = -1; // meaningful only when m_isNumber
-    bool m_isNumber = false;
+    QString m_text;
+    Order m_order;
 };

@@ -74,9 +74,15 @@ void ResultsTable::setShape(int columnCount, int rowCount)
 
 QString ResultsTable::cell(int col, int row) const
 {
+    return cellRef(col, row);
+}
+
+const QString &ResultsTable::cellRef(int col, int row) const
+{
+    static const QString empty;
     const int index = storageIndex(row);
     if (index < 0 || col < 0 || col >= m_columnCount)
-        return {};
+        return empty;
     return m_rows[index][col];
 }
 
@@ -221,13 +227,21 @@ int ResultsTable::appendRow(const QStringList &cells)
     // product overwrite the header or a hidden product.
     const bool firstRowFree = m_rows.size() == 2 && m_rows[1][HiddenCol].isEmpty();
     if (firstRowFree) {
+        // Row 1 stays where it is; only what it shows changes (or whether the
+        // filter lets it show).
         const bool wasVisible = !m_visible.empty();
-        if (wasVisible)
-            notify([](ResultsTableObserver &o) { o.rowsAboutToBeRemoved(1, 1); });
         m_rows[1] = row;
-        m_visible.clear();
-        if (wasVisible)
+        const bool passes = !m_rowFilter || m_rowFilter(m_rows[1]);
+        if (wasVisible && passes) {
+            notify([](ResultsTableObserver &o) { o.rowChanged(1); });
+            return 1;
+        }
+        if (wasVisible) {
+            notify([](ResultsTableObserver &o) { o.rowsAboutToBeRemoved(1, 1); });
+            m_visible.clear();
             notify([](ResultsTableObserver &o) { o.rowsRemoved(1, 1); });
+            return 0;
+        }
     } else {
         m_rows.append(row);
         m_rowHeights.append(DefaultRowHeight);

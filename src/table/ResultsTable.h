@@ -53,6 +53,9 @@ public:
 
     // --- cells -------------------------------------------------------------
     QString cell(int col, int row) const;
+    // The cell itself, without a copy, for walks that read many rows; valid
+    // until the table changes. Cells outside the table read as empty.
+    const QString &cellRef(int col, int row) const;
     void setCell(int col, int row, const QString &text);
     QString header(int col) const { return cell(col, 0); }
     QStringList rowCells(int row) const;

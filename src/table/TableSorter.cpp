@@ -5,8 +5,17 @@
 #include "table/SortState.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
+
+namespace {
+
+struct Entry
+{
+    CellSortKey::Order order;
+    int row; // visible row number before the sort
+};
+
+} // namespace
 
 bool TableSorter::sort(ResultsTable &table, int col, Qt::SortOrder order)
 {
@@ -14,19 +23,45 @@ bool TableSorter::sort(ResultsTable &table, int col, Qt::SortOrder order)
         return false;
     const bool visibleText = ComparesVisibleText(table.header(col));
     const int dataRows = table.rowCount() - 1;
-    std::vector<CellSortKey> keys;
+    std::vector<CellSortKey> keys; // keys[row - 1]
+    std::vector<Entry> entries;
     keys.reserve(size_t(dataRows));
-    for (int row = 1; row <= dataRows; ++row)
-        keys.emplace_back(table.cell(col, row), visibleText);
+    entries.reserve(size_t(dataRows));
+    for (int row = 1; row <= dataRows; ++row) {
+        keys.emplace_back(table.cellRef(col, row), visibleText);
+        entries.push_back(Entry{keys.back().order(), row});
+    }
 
-    // Visible row numbers in their new order, as reorderRows takes them.
-    std::vector<int> newOrder(static_cast<size_t>(dataRows));
-    std::iota(newOrder.begin(), newOrder.end(), 1);
+    // Equal cells keep their order in both directions, as a stable sort would.
     const bool descending = order == Qt::DescendingOrder;
-    std::stable_sort(newOrder.begin(), newOrder.end(), [&](int a, int b) {
-        const int result = CellSortKey::compare(keys[size_t(a - 1)], keys[size_t(b - 1)]);
-        return descending ? result > 0 : result < 0;
+    auto before = [descending](int result, const Entry &a, const Entry &b) {
+        if (result != 0)
+            return descending ? result > 0 : result < 0;
+        return a.row < b.row;
+    };
+
+    // First by the small Orders alone, which touches no text; then each run of
+    // texts that share their first eight code units by the whole texts. A run
+    // is small and sorted on its own, so its texts stay in the cache.
+    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        const auto c = a.order <=> b.order;
+        return before(c == 0 ? 0 : (c > 0 ? 1 : -1), a, b);
     });
+    for (auto first = entries.begin(); first != entries.end();) {
+        const auto last = std::find_if(first, entries.end(), [&](const Entry &e) { return e.order != first->order; });
+        if (!first->order.isNumber && last - first > 1) {
+            std::sort(first, last, [&](const Entry &a, const Entry &b) {
+                return before(CellSortKey::compareTexts(keys[size_t(a.row - 1)].text(), keys[size_t(b.row - 1)].text()),
+                              a, b);
+            });
+        }
+        first = last;
+    }
+
+    std::vector<int> newOrder;
+    newOrder.reserve(entries.size());
+    for (const Entry &entry : entries)
+        newOrder.push_back(entry.row);
     table.reorderRows(newOrder);
     return true;
 }

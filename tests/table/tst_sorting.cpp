@@ -72,6 +72,9 @@ void TestSorting::myCompare_data()
     QTest::newRow("identical texts") << u"NA"_s << u"NA"_s << 0;
     QTest::newRow("empty below text") << QString() << u"NA"_s << -1;
     QTest::newRow("lone point is zero") << u"."_s << u"NA"_s << 1;
+    QTest::newRow("minus zero is zero") << u"-0"_s << u"0"_s << 0;
+    QTest::newRow("minus zero below one") << u"-0"_s << u"1"_s << -1;
+    QTest::newRow("texts equal in their first eight units") << u"Wireless Mouse"_s << u"Wireless Keyboard"_s << 1;
     QTest::newRow("review link by its count") << link(u"http://h/product-reviews/B1"_s, u"120"_s) << u"99"_s << 1;
     QTest::newRow("thousands separator is text") << u"1,000"_s << u"5"_s << -1;
     QTest::newRow("non-numeric links compare their markup")
@@ -161,7 +164,8 @@ void TestSorting::sortMatchesPairComparison()
     const QStringList mixed = {
         u"12"_s,  u"NA"_s,   u"-3"_s, u"not-extracted"_s, u"0.5"_s,     u"1e2"_s,
         u""_s,    u"007"_s,  u"7"_s,  link(u"http://x"_s, u"40"_s), u"abc"_s, u"."_s,
-        u"$5"_s,  u"Zed"_s,  u"1,5"_s, link(u"http://y"_s, u"n/a"_s),
+        u"$5"_s,  u"Zed"_s,  u"1,5"_s, link(u"http://y"_s, u"n/a"_s), u"-0"_s, u"Wireless B"_s,
+        u"Wireless A"_s, u"Wireless"_s, u"Wireles"_s, u"ab\0"_s, u"ab"_s,
     };
     for (int col : {int(ResultsTable::SalePriceCol), int(ResultsTable::TitleCol)}) {
         for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
