@@ -3,6 +3,8 @@
 #include "common/StrictDecimal.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -54,12 +56,44 @@ qsizetype relativePos(qsizetype index, qsizetype start)
 
 } // namespace
 
+qsizetype FindMarker(QStringView hay, QStringView marker, qsizetype from)
+{
+    if (marker.size() < 2 || hay.size() < 64)
+        return hay.indexOf(marker, from);
+    const char16_t first = marker.front().unicode();
+    if (first != u'<' && first != u'/' && first != u'"' && first != u'>')
+        return hay.indexOf(marker, from);
+    // Markup markers start with a character that is rare in a page: find it
+    // with the vectorised single character search and compare the rest in
+    // place, several times faster than the general substring search.
+    const QStringView rest = marker.mid(1);
+    const qsizetype lastStart = hay.size() - marker.size();
+    for (qsizetype i = hay.indexOf(marker.front(), from); i >= 0 && i <= lastStart;
+         i = hay.indexOf(marker.front(), i + 1)) {
+        if (hay.mid(i + 1, rest.size()) == rest)
+            return i;
+    }
+    return -1;
+}
+
 QString AsciiLower(QStringView s)
 {
     QString lowered(s.size(), Qt::Uninitialized);
-    QChar *out = lowered.data();
-    for (qsizetype i = 0; i < s.size(); ++i)
-        out[i] = QChar(foldAscii(s[i].unicode()));
+    const char16_t *in = s.utf16();
+    char16_t *out = reinterpret_cast<char16_t *>(lowered.data());
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    // Whole pages go through here: eight characters at a time.
+    using Lanes = std::uint16_t __attribute__((vector_size(16)));
+    for (; i + 8 <= n; i += 8) {
+        Lanes v;
+        std::memcpy(&v, in + i, sizeof v);
+        const Lanes upper = (v - u'A') < 26;
+        v += upper & 32;
+        std::memcpy(out + i, &v, sizeof v);
+    }
+    for (; i < n; ++i)
+        out[i] = foldAscii(in[i]);
     return lowered;
 }
 
@@ -83,7 +117,7 @@ qsizetype ElementWalker::Occurrences::firstAtOrAfter(qsizetype from)
     while ((m_found.empty() || m_found.back() < from) && m_scannedTo < m_hay.size()) {
         // Scanning always resumes where it stopped, never at `from`, so that a
         // later walk starting further back still sees every occurrence.
-        const qsizetype found = m_hay.indexOf(m_needle, m_scannedTo);
+        const qsizetype found = FindMarker(m_hay, m_needle, m_scannedTo);
         if (found < 0) {
             m_scannedTo = m_hay.size();
             break;
@@ -141,15 +175,37 @@ QString ElementWalker::outer(qsizetype from)
     return u'<' + m_text.mid(w.textStart, w.length).toString();
 }
 
-QString ElementWalker::inner(qsizetype from)
+std::optional<ElementWalker::Range> ElementWalker::innerRange(qsizetype from)
 {
     const Walk w = walk(from);
     if (w.open < 0)
-        return m_text.mid(from).toString();
-    const QString element = u'<' + m_text.mid(w.textStart, w.length).toString();
-    const QStringView inside = QStringView(element).mid(element.indexOf(u'>') + 1);
+        return Range{from, m_text.size() - from};
+    // The element is "<" + text[textStart, textStart + length); its inner part
+    // starts after its first ">" and ends before its last "</". Both lie in
+    // the text unless the element has no ">" at all.
+    const QStringView body = m_text.mid(w.textStart, w.length);
+    const qsizetype gt = body.indexOf(u'>');
+    if (gt < 0) {
+        // The inner part is what precedes the last "</" of "<" + body: empty
+        // when body holds no "</", else it begins with that "<".
+        if (LastPos(u"</", body) == 0)
+            return Range{from, 0};
+        return std::nullopt;
+    }
+    const QStringView inside = body.mid(gt + 1);
     const qsizetype last = LastPos(u"</", inside);
-    return last == 0 ? QString() : inside.left(last - 1).toString();
+    return Range{w.textStart + gt + 1, last == 0 ? 0 : last - 1};
+}
+
+QString ElementWalker::inner(qsizetype from)
+{
+    if (const std::optional<Range> range = innerRange(from))
+        return m_text.mid(range->start, range->length).toString();
+    // Only an element without any ">" gets here: its inner part starts with
+    // the "<" that the walk put in front, which is not in the text.
+    const Walk w = walk(from);
+    const QString element = u'<' + m_text.mid(w.textStart, w.length).toString();
+    return element.left(LastPos(u"</", element) - 1);
 }
 
 QString ParseBTags(QStringView s, QStringView tag)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 // The shared text routines that cut marketplace pages between markers and
@@ -65,6 +66,10 @@ QString TrimControls(QStringView s);
 // that positions in the result are positions in s.
 QString AsciiLower(QStringView s);
 
+// 0-based index of the first occurrence of marker in hay at or after from, or
+// -1: QStringView::indexOf, faster for markup markers such as "<td" or "/dp/".
+qsizetype FindMarker(QStringView hay, QStringView marker, qsizetype from = 0);
+
 // The element walk of ParseBTags and ParseITags over the suffixes of one text,
 // for callers that cut many elements out of the same page: the lowered copy
 // and the marker positions are made once, and each walk costs only the
@@ -78,6 +83,15 @@ public:
 
     QString outer(qsizetype from);
     QString inner(qsizetype from);
+
+    // Where inner(from) stands in the text, when it is a piece of it (always,
+    // except for an element without any ">"); an empty inner part gives length 0.
+    struct Range
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    std::optional<Range> innerRange(qsizetype from);
 
     // 0-based index of the "<" of the first opening marker at or after from, or -1.
     qsizetype openingAt(qsizetype from);

@@ -7,6 +7,8 @@
 #include "harvest/WorkingText.h"
 #include "table/CellText.h"
 
+#include <iterator>
+
 using Case = WorkingText::Case;
 
 namespace {
@@ -24,10 +26,11 @@ QString trimmedBeforeTag(const WorkingText &w)
     return TrimControls(w.textBefore(u"<"));
 }
 
-// The three markups that hold a struck-out price inside an anchor list.
-void readAnchorPrices(WorkingText w, QStringView marker, Prices &prices)
+// The markups that hold a struck-out price inside an anchor list; the marker
+// stands at index `at` of w.
+void readAnchorPrices(WorkingText w, qsizetype at, Prices &prices)
 {
-    w.cutTo(marker);
+    w.dropFirst(at + 1);
     const QString inner = ParseITags(w.view(), u"a");
     const QString lowered = AsciiLower(inner);
     WorkingText a(inner, lowered);
@@ -45,8 +48,8 @@ Prices readPrices(const WorkingText &block)
 {
     Prices prices;
     WorkingText w = block;
-    if (w.contains(u"class=\"newprice\"")) {
-        w.cutPast(u"class=\"newprice\"");
+    if (const qsizetype at = w.find(u"class=\"newprice\""); at >= 0) {
+        w.dropFirst(at + qsizetype(std::size(u"class=\"newprice\"")) - 1);
         w.keepBefore(u"</div");
         if (w.contains(u"<strike")) {
             w.cutTo(u"<strike");
@@ -60,12 +63,12 @@ Prices readPrices(const WorkingText &block)
             w.cutTo(u">");
             prices.list = trimmedBeforeTag(w);
         }
-    } else if (w.contains(u"class=\"rsltl\"")) {
-        readAnchorPrices(w, u"class=\"rsltl\"", prices);
-    } else if (w.contains(u"class=\"newp\"")) {
-        readAnchorPrices(w, u"class=\"newp\"", prices);
-    } else if (w.contains(u"s-price")) {
-        w.cutTo(u"s-price");
+    } else if (const qsizetype rsltl = w.find(u"class=\"rsltl\""); rsltl >= 0) {
+        readAnchorPrices(w, rsltl, prices);
+    } else if (const qsizetype newp = w.find(u"class=\"newp\""); newp >= 0) {
+        readAnchorPrices(w, newp, prices);
+    } else if (const qsizetype sPrice = w.find(u"s-price"); sPrice >= 0) {
+        w.dropFirst(sPrice + 1);
         w.cutTo(u">");
         prices.sale = trimmedBeforeTag(w);
         w.cutTo(u"a-text-strike");
@@ -105,20 +108,18 @@ QString readTitle(const WorkingText &block)
 {
     WorkingText w = block;
     QString title;
-    if (w.contains(u"class=\"newaps\"")) {
-        w.cutTo(u"class=\"newaps\"");
-        title = ParseOutData(ElementWalker(w.view(), w.loweredView(), u"a").outer(0));
-    } else if (w.contains(u"class=\"title\"")) {
-        w.cutTo(u"class=\"title\"");
-        title = ParseOutData(ElementWalker(w.view(), w.loweredView(), u"a").outer(0));
-    } else if (w.contains(u"s-access-detail-page")) {
+    const qsizetype newaps = w.find(u"class=\"newaps\"");
+    const qsizetype classTitle = newaps >= 0 ? -1 : w.find(u"class=\"title\"");
+    const qsizetype detail = newaps >= 0 || classTitle >= 0 ? -1 : w.find(u"s-access-detail-page");
+    if (detail >= 0) {
         // The marker sits inside an anchor's attributes; an anchor opening put
         // in front makes the element search start at that anchor.
-        w.cutTo(u"s-access-detail-page");
+        w.dropFirst(detail + 1);
         const QString anchored = u"asdf<a " + w.view().toString();
         const QString lowered = u"asdf<a " + w.loweredView().toString();
         title = ParseOutData(ElementWalker(anchored, lowered, u"a").outer(0));
     } else {
+        w.dropFirst(std::max(newaps, classTitle) + 1);
         title = ParseOutData(ElementWalker(w.view(), w.loweredView(), u"a").outer(0));
     }
     title = myReplace(title, u"&quot;", u"\"");
@@ -131,9 +132,10 @@ QString readTitle(const WorkingText &block)
 
 QString readRating(const WorkingText &block)
 {
-    const QStringView before = block.textBefore(u" out of 5 stars");
-    if (!block.contains(u" out of 5 stars"))
+    const qsizetype stars = block.find(u" out of 5 stars");
+    if (stars < 0)
         return runState().nothingText;
+    const QStringView before = block.view().left(stars);
     const QStringView afterLastTag = before.mid(LastPos(u">", before));
     const QString rating = TrimControls(CleanText(afterLastTag, u"decimal"));
     return rating.isEmpty() ? runState().nothingText : rating;
@@ -142,9 +144,10 @@ QString readRating(const WorkingText &block)
 QString readReviews(const WorkingText &block)
 {
     WorkingText w = block;
-    if (!w.contains(u"/product-reviews/"))
+    const qsizetype at = w.find(u"/product-reviews/");
+    if (at < 0)
         return runState().nothingText;
-    w.cutTo(u"/product-reviews/");
+    w.dropFirst(at + 1);
     w.cutTo(u">");
     const QString reviews = CleanText(TrimControls(w.textBefore(u"<")), u"integer");
     return reviews.isEmpty() ? runState().nothingText : reviews;
@@ -185,7 +188,7 @@ ExtractionResult ExtractAmazonItems(QStringView page, const SearchContext &conte
     const QStringView pageView = text.view();
     const QStringView pageLowered = text.loweredView();
     const QStringView marker = u"result_";
-    qsizetype p = pageLowered.indexOf(marker);
+    qsizetype p = FindMarker(pageLowered, marker);
     while (p >= 0) {
         if (context.stopRequested && context.stopRequested())
             return result;

@@ -8,7 +8,10 @@
 ResultRowWriter::ResultRowWriter(ResultsTable &table)
     : m_table(table)
 {
-    const int titleCol = m_table.GetColIndex(QStringLiteral("Title"));
+    for (const char16_t *header : {u"Rank", u"Category", u"Product ID", u"Title", u"List Price", u"Sale Price",
+                                   u"Savings", u"Savings %", u"Comm", u"Rating", u"Reviews"})
+        m_columns.append(m_table.GetColIndex(QString::fromUtf16(header)));
+    const int titleCol = m_columns[3];
     if (titleCol < 0)
         return;
     for (int row = 0; row < m_table.rowCount(); ++row)
@@ -26,22 +29,13 @@ int ResultRowWriter::write(const Row &row)
 
     QStringList cells(m_table.columnCount());
     cells[0] = row.hidden;
-    const auto put = [&](const QString &header, const QString &value) {
-        const int col = m_table.GetColIndex(header);
-        if (col >= 0)
-            cells[col] = value;
-    };
-    put(QStringLiteral("Rank"), row.rank);
-    put(QStringLiteral("Category"), row.category);
-    put(QStringLiteral("Product ID"), row.productId);
-    put(QStringLiteral("Title"), row.title);
-    put(QStringLiteral("List Price"), row.listPrice);
-    put(QStringLiteral("Sale Price"), row.salePrice);
-    put(QStringLiteral("Savings"), row.savings);
-    put(QStringLiteral("Savings %"), row.savingsPercent);
-    put(QStringLiteral("Comm"), row.comm);
-    put(QStringLiteral("Rating"), row.rating);
-    put(QStringLiteral("Reviews"), row.reviews);
+    const QString *values[] = {&row.rank,      &row.category,  &row.productId, &row.title,
+                               &row.listPrice, &row.salePrice, &row.savings,   &row.savingsPercent,
+                               &row.comm,      &row.rating,    &row.reviews};
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i] >= 0)
+            cells[m_columns[i]] = *values[i];
+    }
 
     // Only titles the Title column would show again count as taken; a row a
     // filter hides at once is not in the column.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -42,4 +43,8 @@ public:
 private:
     ResultsTable &m_table;
     QSet<QString> m_titles; // case-folded
+    // Column of each Row field after the hidden one, in Row order; -1 when
+    // the table has no such header. Looked up once: headers do not change
+    // while a page is read.
+    QList<int> m_columns;
 };

@@ -18,11 +18,10 @@ QString orNothing(const QString &text)
 
 // The fields of one cell; each step goes on from where the previous one left
 // the working text.
-ResultRowWriter::Row readCell(const QString &cell, const SearchContext &context, const QString &webHost)
+ResultRowWriter::Row readCell(const WorkingText &cell, const SearchContext &context, const QString &webHost)
 {
     const RunState &state = runState();
-    const QString lowered = AsciiLower(cell);
-    WorkingText w(cell, lowered);
+    WorkingText w = cell;
 
     w.cutTo(u"<img");
     w.cutTo(u"href");
@@ -40,22 +39,22 @@ ResultRowWriter::Row readCell(const QString &cell, const SearchContext &context,
     const QString title = TrimControls(w.textBefore(u"<"));
 
     QString listPrice = state.nothingText;
-    if (w.contains(u"listprice")) {
-        w.cutTo(u"listprice");
+    if (const qsizetype at = w.find(u"listprice"); at >= 0) {
+        w.dropFirst(at + 1);
         w.cutTo(u">");
         listPrice = PriceFigures::cleanPrice(TrimControls(w.textBefore(u"<")));
     }
     QString salePrice = state.nothingText;
-    if (w.contains(u"saleprice")) {
-        w.cutTo(u"saleprice");
+    if (const qsizetype at = w.find(u"saleprice"); at >= 0) {
+        w.dropFirst(at + 1);
         w.cutTo(u">");
         salePrice = PriceFigures::cleanPrice(TrimControls(ParseOutData(w.textBefore(u"</", Case::Exact))));
     }
 
     QString rating;
     QString reviews;
-    if (w.contains(u"/product-reviews/")) {
-        w.cutTo(u"/product-reviews/");
+    if (const qsizetype at = w.find(u"/product-reviews/"); at >= 0) {
+        w.dropFirst(at + 1);
         w.cutTo(u"stars");
         w.cutTo(u"title");
         w.cutTo(u"\"", Case::Exact);
@@ -126,18 +125,22 @@ ExtractionResult ExtractAmazonItemsTable(QStringView page, const SearchContext &
 
     // The page text is consumed from the front by as many characters as each
     // cell's inner markup has, so one cell can be read several times before
-    // the front passes it; its text is kept for those repeats.
+    // the front passes it.
     qsizetype offset = 0;
-    qsizetype lastOpening = -2;
-    QString cell;
-    qsizetype nextTable = cellsLoweredView.indexOf(u"<table");
+    qsizetype nextTable = FindMarker(cellsLoweredView, u"<table");
     while (nextTable >= 0) {
         if (context.stopRequested && context.stopRequested())
             return result;
-        const qsizetype opening = tableCells.openingAt(offset);
-        if (opening < 0 || opening != lastOpening) {
-            cell = tableCells.inner(offset);
-            lastOpening = opening;
+        QString copy; // only for a cell that is not a piece of the page
+        QString copyLowered;
+        WorkingText cell{QStringView(), QStringView()};
+        if (const std::optional<ElementWalker::Range> range = tableCells.innerRange(offset)) {
+            cell = WorkingText(cellsView.mid(range->start, range->length),
+                               cellsLoweredView.mid(range->start, range->length));
+        } else {
+            copy = tableCells.inner(offset);
+            copyLowered = AsciiLower(copy);
+            cell = WorkingText(copy, copyLowered);
         }
         // An empty cell would leave the page text as it is and read the same
         // cell for ever; moving on by one character ends that.
@@ -150,7 +153,7 @@ ExtractionResult ExtractAmazonItemsTable(QStringView page, const SearchContext &
         if (offset >= cellsView.size())
             break;
         if (nextTable < offset)
-            nextTable = cellsLoweredView.indexOf(u"<table", offset);
+            nextTable = FindMarker(cellsLoweredView, u"<table", offset);
     }
     return result;
 }

@@ -16,7 +16,7 @@ qsizetype WorkingText::find(QStringView marker, Case c) const
 {
     Q_ASSERT(c == Case::Exact || AsciiLower(marker) == marker);
     const QStringView hay = c == Case::Ignore ? loweredView() : view();
-    return hay.indexOf(marker);
+    return FindMarker(hay, marker);
 }
 
 void WorkingText::cutTo(QStringView marker, Case c)
