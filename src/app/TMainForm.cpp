@@ -2,6 +2,7 @@
 
 #include "app/Artwork.h"
 #include "app/FileMenuCommands.h"
+#include "app/SearchCommands.h"
 #include "app/TableMenuCommands.h"
 #include "app/MainStatusBar.h"
 #include "app/RibbonBar.h"
@@ -94,6 +95,8 @@ TMainForm::TMainForm(const QString &executablePath, QWidget *parent)
 
 TMainForm::~TMainForm()
 {
+    // Runs still under way stop with the window.
+    m_searchCommands.reset();
     // The model observes the table; it goes first.
     delete m_gridView;
     delete m_model;
@@ -114,6 +117,7 @@ void TMainForm::FormCreate(const QString &executablePath)
     buildPopupMenu();
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
+    m_searchCommands = std::make_unique<SearchCommands>(*this);
     connectHandlers();
 
     SetDataGrid(QStringLiteral("FULL"));
@@ -369,6 +373,11 @@ void TMainForm::connectHandlers()
                 [table, route] { (table->*route)(); });
     connect(m_gridView, &ResultsGridView::copyRequested, this, [table] { table->CopySelectedData(); });
 
+    SearchCommands *search = m_searchCommands.get();
+    connect(action(QStringLiteral("GoBtn")), &QAction::triggered, search, &SearchCommands::GoBtnClick);
+    connect(button(QStringLiteral("ExractProductRankBtn2")), &QPushButton::clicked, search,
+            &SearchCommands::ExractProductRankBtnClick2);
+
     SearchPanel *panel = m_searchPanel;
     connect(panel->MainCategoriesCB, &QComboBox::currentIndexChanged, this, &TMainForm::MainCategoriesCBChange);
     connect(panel->ExactMatchCB, &QCheckBox::clicked, this, &TMainForm::ExactMatchCBClick);
@@ -539,7 +548,7 @@ void TMainForm::useIDClick()
 
 void TMainForm::AbortBtnClick()
 {
-    runState().abort = 1;
+    m_searchCommands->AbortBtnClick();
 }
 
 // --- busy state ----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 class FileMenuCommands;
 class FindBar;
+class SearchCommands;
 class TableMenuCommands;
 class MainStatusBar;
 class QAction;
@@ -61,6 +62,7 @@ public:
     void FindBtnClick();
     FileMenuCommands &fileCommands() { return *m_fileCommands; }
     TableMenuCommands &tableCommands() { return *m_tableCommands; }
+    SearchCommands &searchCommands() { return *m_searchCommands; }
     // The item count in panel 0 (and panels 1 and 2 emptied for an empty table).
     void DataGridDrawCell();
     // The table's width as the column rules see it.
@@ -124,6 +126,7 @@ private:
     FindBar *m_findBar = nullptr;
     std::unique_ptr<FileMenuCommands> m_fileCommands;
     std::unique_ptr<TableMenuCommands> m_tableCommands;
+    std::unique_ptr<SearchCommands> m_searchCommands;
     ResultsTableModel *m_model = nullptr;
     ResultsGridView *m_gridView = nullptr;
     SearchPanel *m_searchPanel = nullptr;

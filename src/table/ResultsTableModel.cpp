@@ -121,6 +121,11 @@ void ResultsTableModel::cellChanged(int col, int row)
     Q_EMIT dataChanged(changed, changed);
 }
 
+void ResultsTableModel::rowChanged(int row)
+{
+    Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, m_columnsAtReset - 1));
+}
+
 void ResultsTableModel::headerChanged()
 {
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnsAtReset - 1);

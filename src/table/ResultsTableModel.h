@@ -47,6 +47,7 @@ private:
     void rowsAboutToBeRemoved(int first, int last) override;
     void rowsRemoved(int first, int last) override;
     void cellChanged(int col, int row) override;
+    void rowChanged(int row) override;
     void headerChanged() override;
     void layoutAboutToBeChanged() override;
     void layoutChanged() override;

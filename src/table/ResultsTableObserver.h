@@ -15,6 +15,7 @@ public:
     virtual void rowsAboutToBeRemoved(int /*first*/, int /*last*/) {}
     virtual void rowsRemoved(int /*first*/, int /*last*/) {}
     virtual void cellChanged(int /*col*/, int /*row*/) {}
+    virtual void rowChanged(int /*row*/) {}
     virtual void headerChanged() {}
     virtual void layoutAboutToBeChanged() {}
     virtual void layoutChanged() {}

@@ -246,10 +246,14 @@ void tst_ResultsTable::modelFollowsTable()
     QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Product ID"));
 
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    table.appendRow(productRow(QStringLiteral("B000000001")));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    table.appendRow(productRow(QStringLiteral("B000000001"))); // fills the blank row 1 in place
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(changed.size(), 1);
     table.appendRow(productRow(QStringLiteral("B000000002")));
     QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(inserted.size(), 1);
     const QModelIndex asin = model.index(1, 3);
     QCOMPARE(asin.data().toString(), QStringLiteral("B000000002"));
     QVERIFY(asin.data(ResultsTableModel::IsLinkRole).toBool());
