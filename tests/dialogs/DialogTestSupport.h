@@ -5,6 +5,7 @@
 #include "dialogs/DesktopServices.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTest>
@@ -51,3 +52,14 @@ public:
 
     QStringList opened;
 };
+
+// Saves a picture of a shown dialog as QV_SHOTS_DIR/fileName for a person to
+// look at; skips the test when that variable is not set.
+#define QV_SAVE_DIALOG_SHOT(widget, fileName)                                                                  \
+    do {                                                                                                       \
+        const QString shotsFolder = qEnvironmentVariable("QV_SHOTS_DIR");                                     \
+        if (shotsFolder.isEmpty())                                                                             \
+            QSKIP("set QV_SHOTS_DIR to save a picture of the dialog");                                         \
+        QVERIFY(QDir().mkpath(shotsFolder));                                                                   \
+        QVERIFY((widget)->grab().save(shotsFolder + QLatin1Char('/') + QStringLiteral(fileName)));            \
+    } while (false)

@@ -2,7 +2,6 @@
 #include "dialogs/DialogCentring.h"
 #include "dialogs/TAboutForm.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -150,12 +149,8 @@ void TestAboutForm::closeHides()
 
 void TestAboutForm::screenshot()
 {
-    const QString folder = qEnvironmentVariable("QV_SHOTS_DIR");
-    if (folder.isEmpty())
-        QSKIP("set QV_SHOTS_DIR to save a picture of the dialog");
     m_form->show();
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(m_form->grab().save(folder + u"/about_form.png"_s));
+    QV_SAVE_DIALOG_SHOT(m_form, "about_form.png");
 }
 
 QTEST_MAIN(TestAboutForm)

@@ -3,7 +3,6 @@
 #include "dialogs/TVersionForm.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -155,12 +154,8 @@ void TestVersionForm::defaultEndLeavesTheLoopWithoutClosingWindows()
 
 void TestVersionForm::screenshot()
 {
-    const QString folder = qEnvironmentVariable("QV_SHOTS_DIR");
-    if (folder.isEmpty())
-        QSKIP("set QV_SHOTS_DIR to save a picture of the dialog");
     m_form->show();
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(m_form->grab().save(folder + u"/version_form.png"_s));
+    QV_SAVE_DIALOG_SHOT(m_form, "version_form.png");
 }
 
 QTEST_MAIN(TestVersionForm)
