@@ -101,6 +101,7 @@ void TFilterForm::buildLayout()
 {
     auto *top = new QHBoxLayout;
     top->setContentsMargins(6, 6, 6, 4);
+    top->setSpacing(6);
     auto *saveBtn = new QPushButton(QStringLiteral("Save"), this);
     saveBtn->setObjectName(QStringLiteral("FilterSaveBtn"));
     auto *openBtn = new QPushButton(QStringLiteral("Open"), this);
@@ -151,7 +152,10 @@ void TFilterForm::buildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addLayout(top);
-    column->addWidget(m_view, 1);
+    auto *middle = new QHBoxLayout;
+    middle->setContentsMargins(6, 0, 6, 0);
+    middle->addWidget(m_view);
+    column->addLayout(middle, 1);
     column->addWidget(bottom);
 
     connect(saveBtn, &QPushButton::clicked, this, &TFilterForm::FilterSaveBtnClick);
