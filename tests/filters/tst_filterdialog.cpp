@@ -274,6 +274,28 @@ private Q_SLOTS:
         QVERIFY(d.rows().first().column.isEmpty());
     }
 
+    void dropDownButtonOpensTheList()
+    {
+        Dialog d({{u"Title"_s, u"Contains"_s, u"usb"_s}});
+        const QRect cell = d.view()->visualRect(d.cell(1, FilterGrid::CompareTypeCol));
+        QTest::mouseClick(d.view()->viewport(), Qt::LeftButton, {},
+                          FilterGridDelegate::dropDownRect(cell).center());
+        auto *list = qobject_cast<QComboBox *>(d.view()->openEditor());
+        QVERIFY(list);
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(list->currentText(), u"Contains"_s);
+        // The click that opened the list picked nothing.
+        QCOMPARE(d.rows(), (Rows{{u"Title"_s, u"Contains"_s, u"usb"_s}}));
+        list->hidePopup();
+        d.view()->commitOpenEditor();
+
+        // A Value cell has no button: a click there only selects it.
+        const QRect value = d.view()->visualRect(d.cell(1, FilterGrid::ValueCol));
+        QTest::mouseClick(d.view()->viewport(), Qt::LeftButton, {}, FilterGridDelegate::dropDownRect(value).center());
+        QVERIFY(!d.view()->openEditor());
+        QCOMPARE(d.view()->currentIndex(), d.cell(1, FilterGrid::ValueCol));
+    }
+
     void compareTypeListPerRow_data()
     {
         QTest::addColumn<QString>("column");
