@@ -27,7 +27,15 @@ bool TableSorter::sort(ResultsTable &table, int col, Qt::SortOrder order)
     std::vector<Entry> entries;
     keys.reserve(size_t(dataRows));
     entries.reserve(size_t(dataRows));
+    // Rows sit anywhere in memory once a table has been sorted, so each key
+    // would wait for two cache misses (the row, then the cell's text); asking
+    // for them a few rows ahead lets those waits overlap.
+    constexpr int Ahead = 8;
     for (int row = 1; row <= dataRows; ++row) {
+        if (row + 2 * Ahead <= dataRows)
+            __builtin_prefetch(&table.cellRef(col, row + 2 * Ahead));
+        if (row + Ahead <= dataRows)
+            __builtin_prefetch(table.cellRef(col, row + Ahead).constData());
         keys.emplace_back(table.cellRef(col, row), visibleText);
         entries.push_back(Entry{keys.back().order(), row});
     }
