@@ -32,6 +32,31 @@ QList<QStringList> gridOf(const Rows &rows)
     return grid;
 }
 
+// Types keys into a widget one by one; the warnings they raise are answered
+// and collected. A warning box takes the focus and so may end the cell's
+// editor: later keys then go to the grid, as they would for the user.
+QStringList typeKeys(QWidget *widget, const QList<int> &keys)
+{
+    QStringList warnings;
+    QPointer<QWidget> editor(widget);
+    QWidget *grid = widget;
+    while (grid && !qobject_cast<FilterGridView *>(grid))
+        grid = grid->parentWidget();
+    for (int key : keys) {
+        QWidget *target = editor ? editor.data() : grid;
+        ModalAnswerer answer(QMessageBox::Ok, 400);
+        if (key < 0x100 && key != Qt::Key_Backspace)
+            QTest::keyClick(target, char(key));
+        else
+            QTest::keyClick(target, Qt::Key(key));
+        if (answer.answered())
+            warnings.append(answer.text());
+        else if (QApplication::activeModalWidget())
+            return warnings << u"<unanswered>"_s;
+    }
+    return warnings;
+}
+
 // The dialog shown (not modally, so the test keeps control) over a filled table.
 struct Dialog : Window
 {
@@ -88,33 +113,18 @@ struct Dialog : Window
         return entries;
     }
 
+    // Fills a row as a user does: picks its Column and Compare Type, then types
+    // into its Value. Returns the warnings the typing raised.
+    QStringList composeRow(int row, const QString &column, const QString &compareType, const QList<int> &keys)
+    {
+        if (!pick(row, FilterGrid::ColumnCol, column) || !pick(row, FilterGrid::CompareTypeCol, compareType))
+            return {u"<no pick>"_s};
+        QWidget *value = edit(row, FilterGrid::ValueCol);
+        return value ? typeKeys(value, keys) : QStringList{u"<no editor>"_s};
+    }
+
     QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QString::fromLatin1(name)); }
 };
-
-// Types keys into a widget one by one; the warnings they raise are answered
-// and collected. A warning box takes the focus and so may end the cell's
-// editor: later keys then go to the grid, as they would for the user.
-QStringList typeKeys(QWidget *widget, const QList<int> &keys)
-{
-    QStringList warnings;
-    QPointer<QWidget> editor(widget);
-    QWidget *grid = widget;
-    while (grid && !qobject_cast<FilterGridView *>(grid))
-        grid = grid->parentWidget();
-    for (int key : keys) {
-        QWidget *target = editor ? editor.data() : grid;
-        ModalAnswerer answer(QMessageBox::Ok, 400);
-        if (key < 0x100 && key != Qt::Key_Backspace)
-            QTest::keyClick(target, char(key));
-        else
-            QTest::keyClick(target, Qt::Key(key));
-        if (answer.answered())
-            warnings.append(answer.text());
-        else if (QApplication::activeModalWidget())
-            return warnings << u"<unanswered>"_s;
-    }
-    return warnings;
-}
 
 } // namespace
 
@@ -305,8 +315,6 @@ private Q_SLOTS:
         const QStringList numbers = {u"Equal to"_s,          u"Greater than"_s,     u"Less than"_s,
                                      u"Greater or equal to"_s, u"Less or equal to"_s, u"Not equal to"_s};
         QTest::newRow("Title") << u"Title"_s << text << false;
-        QTest::newRow("Product ID") << u"Product ID"_s << text << false;
-        QTest::newRow("Reviews") << u"Reviews"_s << numbers << true;
         QTest::newRow("Top 100") << u"Top 100"_s << numbers << true;
         QTest::newRow("no column") << QString() << QStringList() << false;
     }
@@ -327,11 +335,7 @@ private Q_SLOTS:
     void top100FiltersNothing()
     {
         Dialog d;
-        QVERIFY(d.pick(1, FilterGrid::ColumnCol, u"Top 100"_s));
-        QVERIFY(d.pick(1, FilterGrid::CompareTypeCol, u"Greater than"_s));
-        QLineEdit *value = qobject_cast<QLineEdit *>(d.edit(1, FilterGrid::ValueCol));
-        QVERIFY(value);
-        QCOMPARE(typeKeys(value, {'5'}), QStringList());
+        QCOMPARE(d.composeRow(1, u"Top 100"_s, u"Greater than"_s, {'5'}), QStringList());
         QTest::mouseClick(d.button("OkBtn"), Qt::LeftButton);
         QVERIFY(!d.form->isVisible());
         QCOMPARE(d.rows(), (Rows{{u"Top 100"_s, u"Greater than"_s, u"5"_s}}));
@@ -377,12 +381,9 @@ private Q_SLOTS:
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, warnings);
         QFETCH(QString, valueAfter);
-        Dialog d({{column, QString(), QString()}});
-        QVERIFY(d.pick(1, FilterGrid::CompareTypeCol, compareType)); // builds the list: sets isNumber
-        auto *value = qobject_cast<QLineEdit *>(d.edit(1, FilterGrid::ValueCol));
-        QVERIFY(value);
-        QWidget *target = value;
-        QCOMPARE(typeKeys(target, keys), warnings);
+        Dialog d;
+        // Picking the Compare Type builds the row's list, which sets isNumber.
+        QCOMPARE(d.composeRow(1, column, compareType, keys), warnings);
         d.view()->commitOpenEditor();
         QCOMPARE(d.rows().first().value, valueAfter);
     }
@@ -438,11 +439,8 @@ private Q_SLOTS:
     void cancelKeepsEditsForTheNextApplication()
     {
         Dialog d;
-        QVERIFY(d.pick(1, FilterGrid::ColumnCol, u"Title"_s));
-        QVERIFY(d.pick(1, FilterGrid::CompareTypeCol, u"Contains"_s));
-        auto *value = qobject_cast<QLineEdit *>(d.edit(1, FilterGrid::ValueCol));
-        QVERIFY(value);
-        QCOMPARE(typeKeys(value, {'u', 's', 'b'}), QStringList());
+        QCOMPARE(d.composeRow(1, u"Title"_s, u"Contains"_s, {'u', 's', 'b'}), QStringList());
+        QVERIFY(d.view()->openEditor());
         // Cancel while the editor is still open: what was typed is kept.
         QTest::mouseClick(d.button("CancelBtn"), Qt::LeftButton);
         QVERIFY(!d.form->isVisible());

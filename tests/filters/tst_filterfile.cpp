@@ -49,6 +49,16 @@ FilterGrid reviewsList()
     return grid;
 }
 
+// A grid record of the given size, as a file of that grid starts.
+void writeGridRecord(RecordWriter &writer, qint32 columns, qint32 rows)
+{
+    writer.beginRecord("TGridPropIO");
+    writer.writeInteger("ColCount", columns);
+    writer.writeInteger("RowCount", rows);
+    writer.writeBoolean("FullGrid", true);
+    writer.endRecord();
+}
+
 QByteArray readAll(const QString &fileName)
 {
     QFile file(fileName);
@@ -142,16 +152,12 @@ private Q_SLOTS:
         QCOMPARE(back.filterRows(), grid.filterRows());
     }
 
-    void attributeRecordsAndPartialGridsAreRead()
+    void attributeRecordsArePassedOver()
     {
-        // A cell marked HasProp is followed by an attributes record, which is passed over.
+        // A cell marked HasProp is followed by an attributes record.
         QByteArray bytes;
         RecordWriter writer(bytes);
-        writer.beginRecord("TGridPropIO");
-        writer.writeInteger("ColCount", 3);
-        writer.writeInteger("RowCount", 2);
-        writer.writeBoolean("FullGrid", true);
-        writer.endRecord();
+        writeGridRecord(writer, 3, 2);
         const QStringList cells = {u"Column"_s, u"Compare Type"_s, u"Value"_s, u"Rating"_s, u"Equal to"_s, u"4"_s};
         for (int i = 0; i < cells.size(); ++i) {
             writer.beginRecord("TGridCellIO");
@@ -185,11 +191,7 @@ private Q_SLOTS:
         // A project file (twelve columns) picked under "All Files".
         QByteArray project;
         RecordWriter writer(project);
-        writer.beginRecord("TGridPropIO");
-        writer.writeInteger("ColCount", 12);
-        writer.writeInteger("RowCount", 2);
-        writer.writeBoolean("FullGrid", true);
-        writer.endRecord();
+        writeGridRecord(writer, 12, 2);
         for (int i = 0; i < 24; ++i) {
             writer.beginRecord("TGridCellIO");
             writer.writeInteger("Col", i % 12);
