@@ -21,11 +21,6 @@ struct Prices
     QString sale;
 };
 
-QString trimmedBeforeTag(const WorkingText &w)
-{
-    return TrimControls(w.textBefore(u"<"));
-}
-
 // The markups that hold a struck-out price inside an anchor list; the marker
 // stands at index `at` of w.
 void readAnchorPrices(WorkingText w, qsizetype at, Prices &prices)
@@ -34,12 +29,8 @@ void readAnchorPrices(WorkingText w, qsizetype at, Prices &prices)
     const QString inner = ParseITags(w.view(), u"a");
     const QString lowered = AsciiLower(inner);
     WorkingText a(inner, lowered);
-    a.cutTo(u"class");
-    a.cutTo(u">");
-    prices.list = trimmedBeforeTag(a);
-    a.cutTo(u"class");
-    a.cutTo(u">");
-    prices.sale = trimmedBeforeTag(a);
+    prices.list = a.takeTagText(u"class");
+    prices.sale = a.takeTagText(u"class");
 }
 
 // The price variants, tried in a fixed order: the first whose marker the
@@ -52,51 +43,33 @@ Prices readPrices(const WorkingText &block)
         w.dropFirst(at + qsizetype(std::size(u"class=\"newprice\"")) - 1);
         w.keepBefore(u"</div");
         if (w.contains(u"<strike")) {
-            w.cutTo(u"<strike");
-            w.cutTo(u">");
-            prices.list = trimmedBeforeTag(w);
-            w.cutTo(u"price");
-            w.cutTo(u">");
-            prices.sale = trimmedBeforeTag(w);
+            prices.list = w.takeTagText(u"<strike");
+            prices.sale = w.takeTagText(u"price");
         } else {
-            w.cutTo(u"price");
-            w.cutTo(u">");
-            prices.list = trimmedBeforeTag(w);
+            prices.list = w.takeTagText(u"price");
         }
     } else if (const qsizetype rsltl = w.find(u"class=\"rsltl\""); rsltl >= 0) {
         readAnchorPrices(w, rsltl, prices);
     } else if (const qsizetype newp = w.find(u"class=\"newp\""); newp >= 0) {
         readAnchorPrices(w, newp, prices);
-    } else if (const qsizetype sPrice = w.find(u"s-price"); sPrice >= 0) {
-        w.dropFirst(sPrice + 1);
-        w.cutTo(u">");
-        prices.sale = trimmedBeforeTag(w);
-        w.cutTo(u"a-text-strike");
-        w.cutTo(u">");
-        prices.list = trimmedBeforeTag(w);
+    } else if (w.contains(u"s-price")) {
+        prices.sale = w.takeTagText(u"s-price");
+        prices.list = w.takeTagText(u"a-text-strike");
     } else if (w.contains(u"class=\"subprice\"")) {
         w.cutPast(u"subprice");
-        w.cutTo(u"price");
-        w.cutTo(u">");
-        prices.list = trimmedBeforeTag(w);
+        prices.list = w.takeTagText(u"price");
     } else if (w.contains(u"class=\"toelistprice\"") && w.contains(u"class=\"toeourprice\"")) {
         // Through the "t" of the marker: the eighth character.
         const auto dropThroughOurPrice = [](WorkingText &t) {
             t.dropFirst(t.find(u"class=\"toeourprice\"") + 8);
         };
         if (w.contains(u"<strike")) {
-            w.cutTo(u"<strike");
-            w.cutTo(u">");
-            prices.list = trimmedBeforeTag(w);
+            prices.list = w.takeTagText(u"<strike");
             dropThroughOurPrice(w);
-            w.cutTo(u"href", Case::Exact);
-            w.cutTo(u">");
-            prices.sale = trimmedBeforeTag(w);
+            prices.sale = w.takeTagText(u"href", Case::Exact);
         } else {
             dropThroughOurPrice(w);
-            w.cutTo(u"href", Case::Exact);
-            w.cutTo(u">");
-            prices.list = trimmedBeforeTag(w);
+            prices.list = w.takeTagText(u"href", Case::Exact);
         }
     }
     prices.list = PriceFigures::cleanPrice(prices.list);

@@ -34,16 +34,11 @@ ResultRowWriter::Row readCell(const WorkingText &cell, const SearchContext &cont
     id.cutPast(u"/dp/");
     const QString itemNumber = id.toString();
 
-    w.cutTo(u"title");
-    w.cutTo(u">");
-    const QString title = TrimControls(w.textBefore(u"<"));
+    const QString title = w.takeTagText(u"title");
 
     QString listPrice = state.nothingText;
-    if (const qsizetype at = w.find(u"listprice"); at >= 0) {
-        w.dropFirst(at + 1);
-        w.cutTo(u">");
-        listPrice = PriceFigures::cleanPrice(TrimControls(w.textBefore(u"<")));
-    }
+    if (w.contains(u"listprice"))
+        listPrice = PriceFigures::cleanPrice(w.takeTagText(u"listprice"));
     QString salePrice = state.nothingText;
     if (const qsizetype at = w.find(u"saleprice"); at >= 0) {
         w.dropFirst(at + 1);

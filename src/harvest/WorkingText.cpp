@@ -44,6 +44,13 @@ void WorkingText::keepBefore(QStringView marker, Case c)
     keepFirst(std::max<qsizetype>(found, 0));
 }
 
+QString WorkingText::takeTagText(QStringView marker, Case c)
+{
+    cutTo(marker, c);
+    cutTo(u">");
+    return TrimControls(textBefore(u"<"));
+}
+
 void WorkingText::dropFirst(qsizetype count)
 {
     m_start = std::min(m_end, m_start + std::max<qsizetype>(count, 0));

@@ -40,6 +40,10 @@ public:
     // Shrinks the window to the text before M (empty when absent).
     void keepBefore(QStringView marker, Case c = Case::Ignore);
 
+    // The extractors' common reading: cut to M, cut to ">", and the trimmed
+    // text before the next "<", that is the text that follows the tag holding M.
+    QString takeTagText(QStringView marker, Case c = Case::Ignore);
+
     void dropFirst(qsizetype count);
     void keepFirst(qsizetype count);
 
