@@ -104,6 +104,11 @@ void FilterGrid::setGrid(const QList<QStringList> &rows)
         m_rows.append(FilterRow());
 }
 
+void FilterGrid::setFilterRows(const QList<FilterRow> &rows)
+{
+    m_rows = rows.isEmpty() ? QList<FilterRow>{FilterRow()} : rows;
+}
+
 QList<QStringList> FilterGrid::gridRows() const
 {
     QList<QStringList> rows = {m_headers};

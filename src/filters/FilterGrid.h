@@ -52,6 +52,8 @@ public:
     // the rest are filter rows. Cells beyond the third column are dropped and
     // missing cells are empty; without a filter row the list is the empty list.
     void setGrid(const QList<QStringList> &rows);
+    // Replaces the filter rows, keeping the header; no rows is the empty list.
+    void setFilterRows(const QList<FilterRow> &rows);
     // Every row, header first, three cells each: what a filter file writes.
     QList<QStringList> gridRows() const;
 

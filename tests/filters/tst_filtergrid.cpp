@@ -16,10 +16,7 @@ using Rows = QList<FilterRow>;
 FilterGrid gridOf(const Rows &rows)
 {
     FilterGrid grid;
-    QList<QStringList> cells = {FilterGrid::standardHeaders()};
-    for (const FilterRow &row : rows)
-        cells.append({row.column, row.compareType, row.value});
-    grid.setGrid(cells);
+    grid.setFilterRows(rows);
     return grid;
 }
 

@@ -76,10 +76,7 @@ Checks checked(const TableFilters &filters)
 
 void setRows(TableFilters &filters, const Rows &rows)
 {
-    QList<QStringList> cells = {FilterGrid::standardHeaders()};
-    for (const FilterRow &row : rows)
-        cells.append({row.column, row.compareType, row.value});
-    filters.filterGrid().setGrid(cells);
+    filters.filterGrid().setFilterRows(rows);
 }
 
 // A check item click as the menu reports it: index now shows `checked`.

@@ -42,10 +42,8 @@ class TestSorting final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void myCompare_data();
-    void myCompare();
-    void myHtmlCompare_data();
-    void myHtmlCompare();
+    void compare_data();
+    void compare();
     void sortColumn_data();
     void sortColumn();
     void sortMatchesPairComparison();
@@ -55,61 +53,48 @@ private Q_SLOTS:
     void sortWhileFilteredKeepsHiddenRows();
 };
 
-void TestSorting::myCompare_data()
+void TestSorting::compare_data()
 {
+    QTest::addColumn<bool>("visibleText");
     QTest::addColumn<QString>("str1");
     QTest::addColumn<QString>("str2");
     QTest::addColumn<int>("expected");
-    QTest::newRow("larger price") << u"19.99"_s << u"5.00"_s << 1;
-    QTest::newRow("smaller price") << u"5.00"_s << u"19.99"_s << -1;
-    QTest::newRow("leading zeros compare by value") << u"007"_s << u"7"_s << 0;
-    QTest::newRow("number above NA") << u"5.00"_s << u"NA"_s << 1;
-    QTest::newRow("NA below number") << u"NA"_s << u"0"_s << -1;
-    QTest::newRow("NA before not-extracted (capital first)") << u"NA"_s << u"not-extracted"_s << -1;
-    QTest::newRow("negative is text, below numbers") << u"-5"_s << u"3"_s << -1;
-    QTest::newRow("negative compares as text with text") << u"-5"_s << u"NA"_s << -1;
-    QTest::newRow("text against negative") << u"NA"_s << u"-5"_s << 1;
-    QTest::newRow("identical texts") << u"NA"_s << u"NA"_s << 0;
-    QTest::newRow("empty below text") << QString() << u"NA"_s << -1;
-    QTest::newRow("lone point is zero") << u"."_s << u"NA"_s << 1;
-    QTest::newRow("minus zero is zero") << u"-0"_s << u"0"_s << 0;
-    QTest::newRow("minus zero below one") << u"-0"_s << u"1"_s << -1;
-    QTest::newRow("texts equal in their first eight units") << u"Wireless Mouse"_s << u"Wireless Keyboard"_s << 1;
-    QTest::newRow("review link by its count") << link(u"http://h/product-reviews/B1"_s, u"120"_s) << u"99"_s << 1;
-    QTest::newRow("thousands separator is text") << u"1,000"_s << u"5"_s << -1;
-    QTest::newRow("non-numeric links compare their markup")
+    QTest::newRow("MyCompare: larger price") << false << u"19.99"_s << u"5.00"_s << 1;
+    QTest::newRow("MyCompare: smaller price") << false << u"5.00"_s << u"19.99"_s << -1;
+    QTest::newRow("MyCompare: leading zeros compare by value") << false << u"007"_s << u"7"_s << 0;
+    QTest::newRow("MyCompare: number above NA") << false << u"5.00"_s << u"NA"_s << 1;
+    QTest::newRow("MyCompare: NA below number") << false << u"NA"_s << u"0"_s << -1;
+    QTest::newRow("MyCompare: NA before not-extracted (capital first)") << false << u"NA"_s << u"not-extracted"_s << -1;
+    QTest::newRow("MyCompare: negative is text, below numbers") << false << u"-5"_s << u"3"_s << -1;
+    QTest::newRow("MyCompare: negative compares as text with text") << false << u"-5"_s << u"NA"_s << -1;
+    QTest::newRow("MyCompare: text against negative") << false << u"NA"_s << u"-5"_s << 1;
+    QTest::newRow("MyCompare: identical texts") << false << u"NA"_s << u"NA"_s << 0;
+    QTest::newRow("MyCompare: empty below text") << false << QString() << u"NA"_s << -1;
+    QTest::newRow("MyCompare: lone point is zero") << false << u"."_s << u"NA"_s << 1;
+    QTest::newRow("MyCompare: minus zero is zero") << false << u"-0"_s << u"0"_s << 0;
+    QTest::newRow("MyCompare: minus zero below one") << false << u"-0"_s << u"1"_s << -1;
+    QTest::newRow("MyCompare: texts equal in their first eight units") << false << u"Wireless Mouse"_s << u"Wireless Keyboard"_s << 1;
+    QTest::newRow("MyCompare: review link by its count") << false << link(u"http://h/product-reviews/B1"_s, u"120"_s) << u"99"_s << 1;
+    QTest::newRow("MyCompare: thousands separator is text") << false << u"1,000"_s << u"5"_s << -1;
+    QTest::newRow("MyCompare: non-numeric links compare their markup") << false
         << link(u"http://h/dp/BZ"_s, u"AAA"_s) << link(u"http://h/dp/BA"_s, u"ZZZ"_s) << 1;
-}
-
-void TestSorting::myCompare()
-{
-    QFETCH(QString, str1);
-    QFETCH(QString, str2);
-    QFETCH(int, expected);
-    QCOMPARE(MyCompare(str1, str2), expected);
-    QCOMPARE(MyCompare(str2, str1), -expected);
-}
-
-void TestSorting::myHtmlCompare_data()
-{
-    QTest::addColumn<QString>("str1");
-    QTest::addColumn<QString>("str2");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("upper case before lower case") << u"Zebra"_s << u"apple"_s << -1;
-    QTest::newRow("case decides between equal letters") << u"Apple"_s << u"apple"_s << -1;
-    QTest::newRow("identical") << u"apple"_s << u"apple"_s << 0;
-    QTest::newRow("numbers are text here") << u"10"_s << u"9"_s << -1;
-    QTest::newRow("visible text decides, not the address")
+    QTest::newRow("MyHTMLCompare: upper case before lower case") << true << u"Zebra"_s << u"apple"_s << -1;
+    QTest::newRow("MyHTMLCompare: case decides between equal letters") << true << u"Apple"_s << u"apple"_s << -1;
+    QTest::newRow("MyHTMLCompare: identical") << true << u"apple"_s << u"apple"_s << 0;
+    QTest::newRow("MyHTMLCompare: numbers are text here") << true << u"10"_s << u"9"_s << -1;
+    QTest::newRow("MyHTMLCompare: visible text decides, not the address") << true
         << link(u"http://z"_s, u"A"_s) << link(u"http://a"_s, u"B"_s) << -1;
 }
 
-void TestSorting::myHtmlCompare()
+void TestSorting::compare()
 {
+    QFETCH(bool, visibleText);
     QFETCH(QString, str1);
     QFETCH(QString, str2);
     QFETCH(int, expected);
-    QCOMPARE(MyHTMLCompare(str1, str2), expected);
-    QCOMPARE(MyHTMLCompare(str2, str1), -expected);
+    const auto compare = visibleText ? MyHTMLCompare : MyCompare;
+    QCOMPARE(compare(str1, str2), expected);
+    QCOMPARE(compare(str2, str1), -expected);
 }
 
 void TestSorting::sortColumn_data()
