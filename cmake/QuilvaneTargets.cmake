@@ -52,6 +52,7 @@ function(qv_add_test_folder folder)
         target_compile_definitions(${test_name} PRIVATE
             QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
             QV_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+            QV_DEMO_PAGES_DIR="${PROJECT_SOURCE_DIR}/src/harvest/demo/marketplace"
             QV_REALPAGES_DIR="${PROJECT_SOURCE_DIR}/../shared/realpages")
         qv_apply_project_settings(${test_name})
         add_test(NAME ${folder}/${test_name} COMMAND ${test_name})

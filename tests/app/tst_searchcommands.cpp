@@ -24,7 +24,7 @@ namespace {
 
 QByteArray fixture(const QString &name)
 {
-    QFile file(QStringLiteral(QV_FIXTURE_DIR "/marketplace/") + name);
+    QFile file(QStringLiteral(QV_DEMO_PAGES_DIR "/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

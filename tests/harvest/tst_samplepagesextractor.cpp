@@ -18,7 +18,7 @@ class TestSamplePagesExtractor final : public QObject
 private:
     static QString page(const QString &name)
     {
-        QFile file(QStringLiteral(QV_FIXTURE_DIR "/marketplace/") + name);
+        QFile file(QStringLiteral(QV_DEMO_PAGES_DIR "/") + name);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         QStringDecoder decoder("windows-1252");
