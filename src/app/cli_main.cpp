@@ -1,18 +1,21 @@
 #include "app/cli/CliCommands.h"
 #include "common/RunState.h"
 #include "common/WebHosts.h"
+#include "harvest/DemoMarketplace.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 void printHelp(QTextStream &out)
 {
-    out << "Usage: quilvane-cli [--host DOMAIN=HOST:PORT]... [--maker-host HOST:PORT] COMMAND [ARGS]\n"
+    out << "Usage: quilvane-cli [--demo] [--host DOMAIN=HOST:PORT]... [--maker-host HOST:PORT] COMMAND [ARGS]\n"
            "       quilvane-cli --help | --version\n\n"
-           "Headless access to Quilvane's search, extraction and file routines.\n\n"
+           "Headless access to Quilvane's search, extraction and file routines.\n"
+           "--demo serves the built-in sample marketplace on 127.0.0.1 for the run (no internet needed).\n\n"
            "Commands:\n";
     for (const CliCommand &command : cliCommands())
         out << "  " << command.usage << "\n";
@@ -30,6 +33,19 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments().mid(1);
+
+    // The demo marketplace lives until the command has ended; --host options
+    // still win for the domains they name.
+    std::unique_ptr<DemoMarketplace> demo;
+    if (DemoMarketplace::isRequested(arguments)) {
+        demo = std::make_unique<DemoMarketplace>();
+        if (!demo->start()) {
+            err << "quilvane-cli: " << demo->errorText() << "\n";
+            return 1;
+        }
+        demo->applyHosts();
+        arguments.removeAll(DemoMarketplace::DemoOption);
+    }
 
     const QString hostError = WebHosts::instance().applyCommandLine(arguments);
     if (!hostError.isEmpty()) {
