@@ -29,6 +29,8 @@ struct CellRecord
     bool operator==(const CellRecord &) const = default;
 };
 
+// Records view the bytes they were read from: the bytes must outlive them.
+QList<Record> recordsOf(QByteArray &&bytes) = delete;
 QList<Record> recordsOf(const QByteArray &bytes)
 {
     QList<Record> records;
@@ -123,7 +125,8 @@ private Q_SLOTS:
     {
         FilterGrid grid;
         grid.setGrid({FilterGrid::standardHeaders(), {u"Reviews"_s, u"Greater than"_s, QString()}});
-        const QList<Record> records = recordsOf(FilterFile::toBytes(grid, {}));
+        const QByteArray bytes = FilterFile::toBytes(grid, {});
+        const QList<Record> records = recordsOf(bytes);
         QCOMPARE(records.size(), 7);
         QVERIFY(!records.last().find("Cell"));
         // Missing sizes are filled in: three widths, one height per row.
