@@ -8,12 +8,16 @@ JOBS           ?= $(shell nproc)
 FUZZ_SECONDS   ?= 60
 CMAKE_FLAGS    ?=
 
-.PHONY: run test deps-run deps-test build build-asan unit-tests asan-tests fuzz bench clean
+.PHONY: run demo test deps-run deps-test build build-asan unit-tests asan-tests fuzz bench clean
 
 run: deps-run build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	    echo "No display found: starting under Xvfb is possible with xvfb-run -a $(BUILD_DIR)/src/quilvane"; fi
 	$(BUILD_DIR)/src/quilvane
+
+# The program against its built-in sample marketplace: no internet needed.
+demo: deps-run build
+	$(BUILD_DIR)/src/quilvane --demo
 
 test: deps-test build unit-tests build-asan asan-tests fuzz
 
