@@ -10,7 +10,11 @@
 #include "common/RunState.h"
 #include "common/SettingsFile.h"
 #include "common/TextRoutines.h"
+#include "dialogs/ClickableLabel.h"
 #include "dialogs/DesktopServices.h"
+#include "dialogs/TAboutForm.h"
+#include "dialogs/TVersionForm.h"
+#include "dialogs/VersionCheck.h"
 #include "table/ResultsTableModel.h"
 #include "table/RowDeletion.h"
 #include "table/TableSorter.h"
@@ -49,22 +53,6 @@ const QString ClosePrompt = QStringLiteral(
 constexpr int DesignGridWidth = 768;
 constexpr int MinimumWindowWidth = 800;
 constexpr int MinimumWindowHeight = 600;
-
-// A picture that acts as a button (the logo).
-class ClickableLabel final : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-        QLabel::mouseReleaseEvent(event);
-    }
-};
 
 QPalette lightPanelPalette(QPalette p)
 {
@@ -118,6 +106,10 @@ void TMainForm::FormCreate(const QString &executablePath)
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
     m_searchCommands = std::make_unique<SearchCommands>(*this);
+    // The dialogs live for the whole run, hidden until shown.
+    m_aboutForm = new TAboutForm(this);
+    m_versionForm = new TVersionForm(this);
+    m_firstActivation = [this] { CheckVersion(*m_versionForm); };
     connectHandlers();
 
     SetDataGrid(QStringLiteral("FULL"));
@@ -242,9 +234,8 @@ void TMainForm::buildRibbon()
     auto *logo = new ClickableLabel(m_ribbon);
     logo->setObjectName(QStringLiteral("TopLogo"));
     logo->setPixmap(Artwork::logo(44));
-    logo->setCursor(Qt::PointingHandCursor);
     logo->setToolTip(QStringLiteral("Quilvane resources"));
-    logo->onClick = [] { ShowWebpage(runState().ResourcesURL); };
+    connect(logo, &ClickableLabel::clicked, this, [] { ShowWebpage(runState().ResourcesURL); });
     m_ribbon->setTrailingWidget(logo);
 }
 
@@ -332,6 +323,7 @@ void TMainForm::connectHandlers()
 {
     connect(action(QStringLiteral("CloseBtn")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("AbortBtn")), &QAction::triggered, this, &TMainForm::AbortBtnClick);
+    connect(action(QStringLiteral("AboutBtn")), &QAction::triggered, this, [this] { m_aboutForm->exec(); });
     connect(action(QStringLiteral("dxBarButton38")), &QAction::triggered, this, &TMainForm::OpenWorkingDir);
     connect(action(QStringLiteral("dxBarButton39")), &QAction::triggered, this, &TMainForm::OpenWorkingDir);
     const std::pair<const char *, QString RunState::*> links[] = {
@@ -392,6 +384,7 @@ void TMainForm::connectHandlers()
     connect(m_gridView->dropDownHeader(), &DropDownHeaderView::sortRequested, this, &TMainForm::DataGridHeaderClick);
     connect(findChild<QAction *>(QStringLiteral("MenuItem1")), &QAction::triggered, this, &TMainForm::MenuItem1Click);
     connect(button(QStringLiteral("DataFindBtn")), &QPushButton::clicked, this, &TMainForm::FindBtnClick);
+    connect(button(QStringLiteral("DataClearBtn")), &QPushButton::clicked, this, &TMainForm::ClearBtnClick);
     connect(m_colAutoResize, &QAction::triggered, this, &TMainForm::ColAutoResizeMIClick);
     connect(findChild<QAction *>(QStringLiteral("Resetcolumnsizes1")), &QAction::triggered, this,
             &TMainForm::Resetcolumnsizes1Click);
@@ -446,6 +439,17 @@ void TMainForm::MenuItem1Click()
     CellSelection selection = m_gridView->cellSelection();
     if (DeleteGridRows(m_dataGrid, selection) == DeleteRowsOutcome::TableEmpty)
         ShowWarningMessage(TableEmptyMessage());
+}
+
+void TMainForm::ClearBtnClick()
+{
+    if (!m_dataGrid.holdsData())
+        return;
+    if (!AskYesNo(QStringLiteral("Clear all data?")))
+        return;
+    m_filters.ClearAllFilters(m_dataGrid, m_sortState);
+    SetDataGrid(QStringLiteral("FULL"));
+    DataGridDrawCell();
 }
 
 void TMainForm::FindBtnClick()

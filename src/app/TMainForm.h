@@ -12,6 +12,8 @@
 class FileMenuCommands;
 class FindBar;
 class SearchCommands;
+class TAboutForm;
+class TVersionForm;
 class TableMenuCommands;
 class MainStatusBar;
 class QAction;
@@ -60,9 +62,12 @@ public:
     void DataGridHeaderClick(int col);
     void MenuItem1Click();
     void FindBtnClick();
+    void ClearBtnClick();
     FileMenuCommands &fileCommands() { return *m_fileCommands; }
     TableMenuCommands &tableCommands() { return *m_tableCommands; }
     SearchCommands &searchCommands() { return *m_searchCommands; }
+    TAboutForm *aboutForm() const { return m_aboutForm; }
+    TVersionForm *versionForm() const { return m_versionForm; }
     // The item count in panel 0 (and panels 1 and 2 emptied for an empty table).
     void DataGridDrawCell();
     // The table's width as the column rules see it.
@@ -127,6 +132,8 @@ private:
     std::unique_ptr<FileMenuCommands> m_fileCommands;
     std::unique_ptr<TableMenuCommands> m_tableCommands;
     std::unique_ptr<SearchCommands> m_searchCommands;
+    TAboutForm *m_aboutForm = nullptr;
+    TVersionForm *m_versionForm = nullptr;
     ResultsTableModel *m_model = nullptr;
     ResultsGridView *m_gridView = nullptr;
     SearchPanel *m_searchPanel = nullptr;

@@ -77,6 +77,7 @@ void tst_FileMenuCommands::cleanup()
 std::unique_ptr<TMainForm> tst_FileMenuCommands::makeForm()
 {
     auto form = std::make_unique<TMainForm>(m_dir->filePath(QStringLiteral("quilvane")));
+    form->setFirstActivationHandler({}); // no version check against the real maker host
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;

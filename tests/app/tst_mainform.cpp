@@ -4,7 +4,9 @@
 #include "common/RunState.h"
 #include "common/SettingsFile.h"
 #include "dialogs/DesktopServices.h"
+#include "common/WebHosts.h"
 #include "support/ModalAnswerer.h"
+#include "support/TestHttpServer.h"
 #include "table/CellText.h"
 #include "table/widgets/FindBar.h"
 #include "table/widgets/ResultsGridView.h"
@@ -67,6 +69,11 @@ private Q_SLOTS:
     void headerClicksSortFirstDescending();
     void deleteSelectedRows();
     void findBarToggles();
+    void clearAnsweredYesAndNo_data();
+    void clearAnsweredYesAndNo();
+    void firstActivationChecksVersionOnce();
+    void linkCommandsOpenMakerPages_data();
+    void linkCommandsOpenMakerPages();
 
 private:
     QString exePath() const { return m_dir->filePath(QStringLiteral("quilvane")); }
@@ -93,6 +100,7 @@ void tst_MainForm::cleanup()
 std::unique_ptr<TMainForm> tst_MainForm::makeForm()
 {
     auto form = std::make_unique<TMainForm>(exePath());
+    form->setFirstActivationHandler({}); // no version check against the real maker host
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
@@ -370,6 +378,91 @@ void tst_MainForm::findBarToggles()
     QCOMPARE(form->DataGrid()->currentIndex(), form->DataGrid()->model()->index(1, 3));
     form->button(QStringLiteral("DataFindBtn"))->click();
     QVERIFY(!form->findBar()->isVisible());
+}
+
+void tst_MainForm::clearAnsweredYesAndNo_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No keeps everything") << false;
+    QTest::newRow("Yes empties the table and the filters") << true;
+}
+
+void tst_MainForm::clearAnsweredYesAndNo()
+{
+    QFETCH(bool, yes);
+    auto form = makeForm();
+    QVERIFY(form);
+    {
+        ModalAnswerer none(QMessageBox::Yes, 300);
+        form->button(QStringLiteral("DataClearBtn"))->click(); // empty table: no question
+        none.wait();
+        QVERIFY(!none.answered());
+    }
+    for (int i = 1; i <= 3; ++i)
+        form->dataGrid().appendRow(productRow(QStringLiteral("B%1").arg(i)));
+    form->tableFilters().filterGrid().setGrid({FilterGrid::standardHeaders(),
+                                               {QStringLiteral("Sale Price"), QStringLiteral("Greater than"),
+                                                QStringLiteral("5")}});
+    form->tableFilters().SetFilters(form->dataGrid());
+    form->mainStatusBar()->setPanelText(1, QStringLiteral("Total found: 3"));
+    QVERIFY(form->dataGrid().isFiltering());
+
+    ModalAnswerer answer(yes ? QMessageBox::Yes : QMessageBox::No);
+    form->button(QStringLiteral("DataClearBtn"))->click();
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.text(), QStringLiteral("Clear all data?"));
+    if (yes) {
+        QCOMPARE(form->dataGrid().rowCount(), 2);
+        QVERIFY(!form->dataGrid().isFiltering());
+        QVERIFY(!form->dataGrid().headerHasFilterColour(6));
+        QVERIFY(form->tableFilters().filterGrid().isEmptyList());
+        QCOMPARE(form->mainStatusBar()->panelText(0), QStringLiteral("Total Items: 0"));
+        QCOMPARE(form->mainStatusBar()->panelText(1), QString());
+    } else {
+        QCOMPARE(form->dataGrid().rowCount(), 4);
+        QVERIFY(form->dataGrid().isFiltering());
+        QVERIFY(form->dataGrid().headerHasFilterColour(6));
+        QCOMPARE(form->mainStatusBar()->panelText(1), QStringLiteral("Total found: 3"));
+    }
+}
+
+void tst_MainForm::firstActivationChecksVersionOnce()
+{
+    TestHttpServer maker;
+    QVERIFY(maker.start());
+    maker.setBody(QStringLiteral("/software/getversion.php"), "\r\n3.0.0.5\r\n");
+    WebHosts::instance().overrideMakerHost(maker.hostAndPort());
+    auto form = std::make_unique<TMainForm>(exePath());
+    ModalAnswerer dialog(QMessageBox::Cancel, 5000, "TVersionForm");
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(dialog.wait());
+    QCOMPARE(runState().SOFTCHECKEDVERSION, QStringLiteral("3.0.0.5"));
+    form->activateWindow(); // coming back to the window does not check again
+    QTest::qWait(200);
+    QCOMPARE(maker.requestCount("/software/getversion.php"), 1);
+    WebHosts::instance().reset();
+}
+
+void tst_MainForm::linkCommandsOpenMakerPages_data()
+{
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Help Videos") << QStringLiteral("dxBarButton34") << QStringLiteral("/help.php");
+    QTest::newRow("Members Login") << QStringLiteral("dxBarButton35") << QStringLiteral("/members/login.php");
+    QTest::newRow("Software Updates") << QStringLiteral("dxBarButton42") << QStringLiteral("/updates.php");
+    QTest::newRow("Facebook") << QStringLiteral("FacebookBtn") << QStringLiteral("/software/facebook.php");
+}
+
+void tst_MainForm::linkCommandsOpenMakerPages()
+{
+    QFETCH(QString, actionName);
+    QFETCH(QString, path);
+    auto form = makeForm();
+    QVERIFY(form);
+    form->action(actionName)->trigger();
+    QCOMPARE(m_opened, QStringList({QStringLiteral("http://www.quilvane.com") + path}));
 }
 
 QTEST_MAIN(tst_MainForm)

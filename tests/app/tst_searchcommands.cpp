@@ -69,6 +69,7 @@ void tst_SearchCommands::cleanup()
 std::unique_ptr<TMainForm> tst_SearchCommands::makeForm()
 {
     auto form = std::make_unique<TMainForm>(m_dir->filePath(QStringLiteral("quilvane")));
+    form->setFirstActivationHandler({}); // no version check against the real maker host
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
