@@ -8,6 +8,7 @@
 #include "dialogs/DesktopServices.h"
 #include "export/FileCommands.h"
 #include "export/FileResult.h"
+#include "filters/widgets/QuickFilterPopups.h"
 #include "table/widgets/ResultsGridView.h"
 
 #include <QCheckBox>
@@ -36,49 +37,39 @@ QString FileMenuCommands::affiliateId() const
     return panel->useID->isChecked() ? id : QString();
 }
 
-void FileMenuCommands::SaveValues(const QString &filetype)
+void FileMenuCommands::saveWithDialog(const FileCommands::SaveDialog &dialog,
+                                      const std::function<FileResult(const QString &)> &write)
 {
     const FileResult check = FileCommands::checkCanSave(m_form.dataGrid());
     if (!check.ok()) {
         finish(check);
         return;
     }
-    const FileCommands::SaveDialog dialog = FileCommands::saveDialog(filetype);
     const QString chosen =
         FileDialogs::askSaveFileName(&m_form, dialog.filter, dialog.proposedName, runState().WorkingDir);
     if (chosen.isEmpty())
         return;
-    finish(FileCommands::SaveValues(m_form.dataGrid(), filetype, chosen, affiliateId()));
+    finish(write(chosen));
+}
+
+void FileMenuCommands::SaveValues(const QString &filetype)
+{
+    saveWithDialog(FileCommands::saveDialog(filetype), [&](const QString &chosen) {
+        return FileCommands::SaveValues(m_form.dataGrid(), filetype, chosen, affiliateId());
+    });
 }
 
 void FileMenuCommands::SaveASINs()
 {
-    const FileResult check = FileCommands::checkCanSave(m_form.dataGrid());
-    if (!check.ok()) {
-        finish(check);
-        return;
-    }
-    const FileCommands::SaveDialog dialog = FileCommands::asinsDialog();
-    const QString chosen =
-        FileDialogs::askSaveFileName(&m_form, dialog.filter, dialog.proposedName, runState().WorkingDir);
-    if (chosen.isEmpty())
-        return;
-    finish(FileCommands::SaveASINs(m_form.dataGrid(), chosen));
+    saveWithDialog(FileCommands::asinsDialog(),
+                   [&](const QString &chosen) { return FileCommands::SaveASINs(m_form.dataGrid(), chosen); });
 }
 
 void FileMenuCommands::ReportBtnClick()
 {
-    const FileResult check = FileCommands::checkCanSave(m_form.dataGrid());
-    if (!check.ok()) {
-        finish(check);
-        return;
-    }
-    const FileCommands::SaveDialog dialog = FileCommands::reportDialog();
-    const QString chosen =
-        FileDialogs::askSaveFileName(&m_form, dialog.filter, dialog.proposedName, runState().WorkingDir);
-    if (chosen.isEmpty())
-        return;
-    finish(FileCommands::SaveReport(m_form.dataGrid(), chosen, affiliateId()));
+    saveWithDialog(FileCommands::reportDialog(), [&](const QString &chosen) {
+        return FileCommands::SaveReport(m_form.dataGrid(), chosen, affiliateId());
+    });
 }
 
 void FileMenuCommands::LoadProjectFile()
@@ -92,7 +83,7 @@ void FileMenuCommands::LoadProjectFile()
     const FileResult result = FileCommands::Load(chosen, m_form.dataGrid());
     if (result.ok()) {
         // The loaded table brings its own rows; the old table's filters go with it.
-        m_form.tableFilters().ClearAllFilters(m_form.dataGrid(), m_form.sortState());
+        m_form.quickFilters()->ClearAllFilters();
         m_form.DataGrid()->applyColumnWidths();
     }
     finish(result);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "export/FileCommands.h"
+
 #include <QString>
+
+#include <functional>
 
 struct FileResult;
 class TMainForm;
@@ -23,6 +27,10 @@ private:
     // Shows a refusal or failure; on success stores and saves the working folder.
     void finish(const FileResult &result);
     QString affiliateId() const;
+    // The save commands' common road: refuse an empty table, ask for the name,
+    // write, finish.
+    void saveWithDialog(const FileCommands::SaveDialog &dialog,
+                        const std::function<FileResult(const QString &)> &write);
 
     TMainForm &m_form;
 };

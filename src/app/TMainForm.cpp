@@ -15,6 +15,8 @@
 #include "dialogs/TAboutForm.h"
 #include "dialogs/TVersionForm.h"
 #include "dialogs/VersionCheck.h"
+#include "filters/widgets/QuickFilterPopups.h"
+#include "filters/widgets/TFilterForm.h"
 #include "table/ResultsTableModel.h"
 #include "table/RowDeletion.h"
 #include "table/TableSorter.h"
@@ -107,6 +109,8 @@ void TMainForm::FormCreate(const QString &executablePath)
     setStatusBar(m_statusBar);
     m_searchCommands = std::make_unique<SearchCommands>(*this);
     // The dialogs live for the whole run, hidden until shown.
+    m_quickFilters = new QuickFilterPopups(m_dataGrid, m_sortState, m_filters, this);
+    m_filterForm = new TFilterForm(m_filters, m_dataGrid, m_sortState, this);
     m_aboutForm = new TAboutForm(this);
     m_versionForm = new TVersionForm(this);
     m_firstActivation = [this] { CheckVersion(*m_versionForm); };
@@ -385,6 +389,16 @@ void TMainForm::connectHandlers()
     connect(findChild<QAction *>(QStringLiteral("MenuItem1")), &QAction::triggered, this, &TMainForm::MenuItem1Click);
     connect(button(QStringLiteral("DataFindBtn")), &QPushButton::clicked, this, &TMainForm::FindBtnClick);
     connect(button(QStringLiteral("DataClearBtn")), &QPushButton::clicked, this, &TMainForm::ClearBtnClick);
+    m_quickFilters->connectHeader(m_gridView->dropDownHeader());
+    connect(m_filterForm, &TFilterForm::filtersApplied, m_quickFilters, &QuickFilterPopups::syncChecks);
+    connect(m_filterForm, &TFilterForm::filtersApplied, this, &TMainForm::DataGridDrawCell);
+    connect(m_quickFilters, &QuickFilterPopups::filtersChanged, this, &TMainForm::DataGridDrawCell);
+    connect(m_filterForm, &TFilterForm::deleteFiltersButtonState, button(QStringLiteral("ClearFilterBtn")),
+            &QWidget::setEnabled);
+    connect(button(QStringLiteral("DataFiltersBtn")), &QPushButton::clicked, m_filterForm,
+            &TFilterForm::DataFiltersBtnClick);
+    connect(button(QStringLiteral("ClearFilterBtn")), &QPushButton::clicked, m_quickFilters,
+            &QuickFilterPopups::ClearFilterBtnClick);
     connect(m_colAutoResize, &QAction::triggered, this, &TMainForm::ColAutoResizeMIClick);
     connect(findChild<QAction *>(QStringLiteral("Resetcolumnsizes1")), &QAction::triggered, this,
             &TMainForm::Resetcolumnsizes1Click);
@@ -447,7 +461,7 @@ void TMainForm::ClearBtnClick()
         return;
     if (!AskYesNo(QStringLiteral("Clear all data?")))
         return;
-    m_filters.ClearAllFilters(m_dataGrid, m_sortState);
+    m_quickFilters->ClearAllFilters();
     SetDataGrid(QStringLiteral("FULL"));
     DataGridDrawCell();
 }

@@ -11,7 +11,9 @@
 
 class FileMenuCommands;
 class FindBar;
+class QuickFilterPopups;
 class SearchCommands;
+class TFilterForm;
 class TAboutForm;
 class TVersionForm;
 class TableMenuCommands;
@@ -67,6 +69,8 @@ public:
     TableMenuCommands &tableCommands() { return *m_tableCommands; }
     SearchCommands &searchCommands() { return *m_searchCommands; }
     TAboutForm *aboutForm() const { return m_aboutForm; }
+    QuickFilterPopups *quickFilters() const { return m_quickFilters; }
+    TFilterForm *filterForm() const { return m_filterForm; }
     TVersionForm *versionForm() const { return m_versionForm; }
     // The item count in panel 0 (and panels 1 and 2 emptied for an empty table).
     void DataGridDrawCell();
@@ -132,6 +136,8 @@ private:
     std::unique_ptr<FileMenuCommands> m_fileCommands;
     std::unique_ptr<TableMenuCommands> m_tableCommands;
     std::unique_ptr<SearchCommands> m_searchCommands;
+    QuickFilterPopups *m_quickFilters = nullptr;
+    TFilterForm *m_filterForm = nullptr;
     TAboutForm *m_aboutForm = nullptr;
     TVersionForm *m_versionForm = nullptr;
     ResultsTableModel *m_model = nullptr;

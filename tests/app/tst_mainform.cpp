@@ -8,6 +8,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TestHttpServer.h"
 #include "table/CellText.h"
+#include "table/widgets/DropDownHeaderView.h"
 #include "table/widgets/FindBar.h"
 #include "table/widgets/ResultsGridView.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -74,6 +76,9 @@ private Q_SLOTS:
     void firstActivationChecksVersionOnce();
     void linkCommandsOpenMakerPages_data();
     void linkCommandsOpenMakerPages();
+    void dialogRoutes_data();
+    void dialogRoutes();
+    void quickFilterFromHeaderAndDeleteFilters();
 
 private:
     QString exePath() const { return m_dir->filePath(QStringLiteral("quilvane")); }
@@ -463,6 +468,73 @@ void tst_MainForm::linkCommandsOpenMakerPages()
     QVERIFY(form);
     form->action(actionName)->trigger();
     QCOMPARE(m_opened, QStringList({QStringLiteral("http://www.quilvane.com") + path}));
+}
+
+void tst_MainForm::dialogRoutes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("withData");
+    QTest::addColumn<QByteArray>("dialogClass"); // empty: no dialog may open
+    QTest::newRow("About") << QStringLiteral("AboutBtn") << false << QByteArray("TAboutForm");
+    QTest::newRow("Filters with data") << QStringLiteral("DataFiltersBtn") << true << QByteArray("TFilterForm");
+    QTest::newRow("Filters on an empty table") << QStringLiteral("DataFiltersBtn") << false << QByteArray();
+    QTest::newRow("Extract Product Ranks on an empty table") << QStringLiteral("ExractProductRankBtn2") << false
+                                                            << QByteArray("QMessageBox");
+    QTest::newRow("Export ASINs on an empty table") << QStringLiteral("ExportASINBtn") << false
+                                                   << QByteArray("QMessageBox");
+    QTest::newRow("HTML Report with data asks for a file") << QStringLiteral("ReportBtn") << true
+                                                          << QByteArray("QFileDialog");
+}
+
+void tst_MainForm::dialogRoutes()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, withData);
+    QFETCH(QByteArray, dialogClass);
+    auto form = makeForm();
+    QVERIFY(form);
+    if (withData)
+        form->dataGrid().appendRow(productRow(QStringLiteral("B1")));
+    ModalAnswerer answer(QMessageBox::Cancel, dialogClass.isEmpty() ? 300 : 5000,
+                         dialogClass.isEmpty() ? "QDialog" : dialogClass.constData());
+    if (QAction *act = form->action(control))
+        act->trigger();
+    else
+        form->button(control)->click();
+    answer.wait();
+    QCOMPARE(answer.answered(), !dialogClass.isEmpty());
+}
+
+void tst_MainForm::quickFilterFromHeaderAndDeleteFilters()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    for (int i = 1; i <= 4; ++i) {
+        QStringList row = productRow(QStringLiteral("B%1").arg(i));
+        row[10] = QString::number(i); // ratings 1..4
+        form->dataGrid().appendRow(row);
+    }
+    auto *header = form->DataGrid()->dropDownHeader();
+    const QRect button = header->dropDownRect(10);
+    QVERIFY(button.isValid());
+    QTimer::singleShot(200, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *act : menu->actions())
+            if (act->text() == QLatin1String("Greater > 2")) {
+                act->trigger();
+                break;
+            }
+        menu->close();
+    });
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, button.center());
+    QTRY_COMPARE(form->dataGrid().itemCount(), 2);
+    QCOMPARE(form->mainStatusBar()->panelText(0), QStringLiteral("Total Items: 2"));
+    QVERIFY(form->dataGrid().headerHasFilterColour(10));
+    form->button(QStringLiteral("ClearFilterBtn"))->click();
+    QCOMPARE(form->dataGrid().itemCount(), 4);
+    QVERIFY(!form->dataGrid().headerHasFilterColour(10));
+    QCOMPARE(form->mainStatusBar()->panelText(0), QStringLiteral("Total Items: 4"));
 }
 
 QTEST_MAIN(tst_MainForm)
