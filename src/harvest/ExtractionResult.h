@@ -18,8 +18,9 @@ struct ExtractionResult final
     struct RankLookup
     {
         QString productAddress; // the product page address, never with an affiliate tag
-        QString title;          // the row's Title cell: unique in the table, so it finds the row again
-        int row = 0;            // visible row number when written, 0 when the block wrote no row
+        QString title;          // the row's Title cell, empty when the block wrote no row
+        int row = 0;            // visible row number when written, 0 when the block wrote no row or a filter hid it
+        quint64 rowId = 0;      // the written row's ResultsTable::RowId, shown or hidden; 0 when none was written
     };
 
     QString code = Good;

@@ -6,6 +6,7 @@
 #include "harvest/ResultRowWriter.h"
 #include "harvest/WorkingText.h"
 #include "table/CellText.h"
+#include "table/ResultsTable.h"
 
 #include <iterator>
 
@@ -213,7 +214,8 @@ ExtractionResult ExtractAmazonItems(QStringView page, const SearchContext &conte
         if (written >= 0)
             ++result.rowsWritten;
         if (context.extractRank)
-            result.rankLookups.append({plink, written >= 0 ? row.title : QString(), std::max(written, 0)});
+            result.rankLookups.append({plink, written >= 0 ? row.title : QString(), std::max(written, 0),
+                                       written >= 0 ? table.lastAppendedRowId() : quint64(0)});
         p = next;
     }
     return result;

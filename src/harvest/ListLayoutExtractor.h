@@ -22,10 +22,10 @@ class ResultsTable;
 // pure function. With the rank option off the Rank cell is "not-extracted".
 // With it on, the Rank cell of each written row is "extracting..." and the
 // answer lists one lookup per product block in page order (the product page
-// address without affiliate tag, the row and its title); the page loop looks
-// each up and writes the rank (digits or "NA") into that row's Rank cell. The
-// row number is valid until the table changes; after that the title finds the
-// row (titles are unique in the table). A lookup the page loop does not make
+// address without affiliate tag, the row, its ID and its title); the page
+// loop looks each up and writes the rank (digits or "NA") into that row's Rank
+// cell, found by its ID: the row number changes when the table is sorted or
+// filtered, and a row a filter hides at once has none. A lookup the page loop does not make
 // (stop requested) must not leave "extracting..." behind: it writes
 // "not-extracted" instead.
 //

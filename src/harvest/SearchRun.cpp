@@ -116,8 +116,9 @@ void SearchRun::pageArrived()
     m_pageCode = result.code;
     m_lookups.clear();
     for (const ExtractionResult::RankLookup &lookup : std::as_const(result.rankLookups)) {
-        // Blocks that wrote no visible row have nowhere to put a rank.
-        if (lookup.row > 0 && !lookup.title.isEmpty())
+        // Blocks that wrote no row have nowhere to put a rank; rows a filter
+        // hides still get theirs, for when the filter lets them through.
+        if (lookup.rowId != 0)
             m_lookups.append(lookup);
     }
     nextRankLookup();
@@ -146,10 +147,11 @@ void SearchRun::rankArrived()
     const QString rank = m_reply->result().text;
     m_reply = nullptr;
     const ExtractionResult::RankLookup lookup = m_lookups.takeFirst();
-    const int row = rowOf(lookup);
+    // By its ID: the user may have sorted or filtered meanwhile, and the new
+    // rank may let a hidden row through a filter or take a shown one out.
     const int rankCol = m_table.GetColIndex(QStringLiteral("Rank"));
-    if (row > 0 && rankCol >= 0)
-        m_table.setCell(rankCol, row, rank);
+    if (rankCol >= 0)
+        m_table.setStoredCell(lookup.rowId, rankCol, rank);
     QTimer::singleShot(0, this, &SearchRun::nextRankLookup);
 }
 
@@ -164,28 +166,12 @@ void SearchRun::pageDone()
     QTimer::singleShot(0, this, &SearchRun::startPage);
 }
 
-int SearchRun::rowOf(const ExtractionResult::RankLookup &lookup) const
-{
-    // The table may have been sorted or filtered meanwhile; titles are unique
-    // in it, so the title finds the row again.
-    const int titleCol = m_table.GetColIndex(QStringLiteral("Title"));
-    if (titleCol < 0)
-        return 0;
-    if (lookup.row > 0 && lookup.row < m_table.rowCount() && m_table.cell(titleCol, lookup.row) == lookup.title)
-        return lookup.row;
-    for (int row = 1; row < m_table.rowCount(); ++row)
-        if (m_table.cell(titleCol, row) == lookup.title)
-            return row;
-    return 0;
-}
-
 void SearchRun::markRanksNotExtracted()
 {
     const int rankCol = m_table.GetColIndex(QStringLiteral("Rank"));
     for (const ExtractionResult::RankLookup &lookup : std::as_const(m_lookups)) {
-        const int row = rowOf(lookup);
-        if (row > 0 && rankCol >= 0 && m_table.cell(rankCol, row) == RankRun::ExtractingText)
-            m_table.setCell(rankCol, row, runState().notExtractedText);
+        if (rankCol >= 0 && m_table.storedCell(lookup.rowId, rankCol) == RankRun::ExtractingText)
+            m_table.setStoredCell(lookup.rowId, rankCol, runState().notExtractedText);
     }
     m_lookups.clear();
 }

@@ -81,7 +81,6 @@ private:
     void rankArrived();
     void pageDone();
     void markRanksNotExtracted();
-    int rowOf(const ExtractionResult::RankLookup &lookup) const;
     void close();
 
     ResultsTable &m_table;

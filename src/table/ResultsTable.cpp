@@ -62,6 +62,10 @@ void ResultsTable::setShape(int columnCount, int rowCount)
     m_columnCount = columnCount;
     m_rows.resize(rowCount);
     m_rowHeights.resize(rowCount, DefaultRowHeight);
+    m_rowIds.resize(rowCount, 0);
+    for (qsizetype i = 1; i < m_rowIds.size(); ++i)
+        if (m_rowIds[i] == 0)
+            m_rowIds[i] = newRowId();
     m_rowHeights[0] = HeaderRowHeight;
     for (QStringList &cells : m_rows)
         cells.resize(columnCount);
@@ -160,6 +164,7 @@ void ResultsTable::SetDataGrid(const QString &stype, int gridWidth)
         m_observer = nullptr; // one reset is enough
         m_rows = {QStringList(StandardColumnCount), QStringList(StandardColumnCount)};
         m_rowHeights = {HeaderRowHeight, DefaultRowHeight};
+        m_rowIds = {0, newRowId()};
         m_columnCount = StandardColumnCount;
         m_columnWidths = QList<int>(StandardColumnCount, 64);
         m_headerFilterColour = QList<bool>(StandardColumnCount, false);
@@ -231,6 +236,7 @@ int ResultsTable::appendRow(const QStringList &cells)
         // filter lets it show).
         const bool wasVisible = !m_visible.empty();
         m_rows[1] = row;
+        m_rowIds[1] = m_lastAppendedId = newRowId();
         const bool passes = !m_rowFilter || m_rowFilter(m_rows[1]);
         if (wasVisible && passes) {
             notify([](ResultsTableObserver &o) { o.rowChanged(1); });
@@ -245,6 +251,7 @@ int ResultsTable::appendRow(const QStringList &cells)
     } else {
         m_rows.append(row);
         m_rowHeights.append(DefaultRowHeight);
+        m_rowIds.append(m_lastAppendedId = newRowId());
     }
     const int index = int(m_rows.size()) - 1;
     if (m_rowFilter && !m_rowFilter(m_rows[index]))
@@ -269,6 +276,7 @@ void ResultsTable::removeRows(QList<int> rows)
         notify([&](ResultsTableObserver &o) { o.rowsAboutToBeRemoved(row, row); });
         m_rows.removeAt(index);
         m_rowHeights.removeAt(index);
+        m_rowIds.removeAt(index);
         m_visible.erase(m_visible.begin() + (row - 1));
         for (int &v : m_visible)
             if (v > index)
@@ -279,6 +287,7 @@ void ResultsTable::removeRows(QList<int> rows)
         // Never below the header and one (empty) data row.
         m_rows.append(QStringList(m_columnCount));
         m_rowHeights.append(DefaultRowHeight);
+        m_rowIds.append(newRowId());
         notify([](ResultsTableObserver &o) { o.rowsAboutToBeInserted(1, 1); });
         m_visible.assign(1, 1);
         notify([](ResultsTableObserver &o) { o.rowsInserted(1, 1); });
@@ -292,18 +301,72 @@ void ResultsTable::reorderRows(const std::vector<int> &newOrder)
     notify([](ResultsTableObserver &o) { o.layoutAboutToBeChanged(); });
     QList<QStringList> moved;
     QList<int> movedHeights;
+    QList<RowId> movedIds;
     moved.reserve(qsizetype(newOrder.size()));
     movedHeights.reserve(qsizetype(newOrder.size()));
+    movedIds.reserve(qsizetype(newOrder.size()));
     for (int from : newOrder) {
         const int index = m_visible[size_t(from - 1)];
         moved.append(std::move(m_rows[index]));
         movedHeights.append(m_rowHeights[index]);
+        movedIds.append(m_rowIds[index]);
     }
     for (size_t i = 0; i < m_visible.size(); ++i) {
         m_rows[m_visible[i]] = std::move(moved[qsizetype(i)]);
         m_rowHeights[m_visible[i]] = movedHeights[qsizetype(i)];
+        m_rowIds[m_visible[i]] = movedIds[qsizetype(i)];
     }
     notify([](ResultsTableObserver &o) { o.layoutChanged(); });
+}
+
+ResultsTable::RowId ResultsTable::rowId(int row) const
+{
+    const int index = row == 0 ? -1 : storageIndex(row);
+    return index > 0 ? m_rowIds[index] : 0;
+}
+
+int ResultsTable::storageIndexOf(RowId id) const
+{
+    // A scan is enough: callers hold a few IDs at a time, and IDs move with
+    // their rows on every sort and deletion, so an index would cost more.
+    if (id == 0)
+        return -1;
+    const qsizetype index = m_rowIds.indexOf(id);
+    return index > 0 ? int(index) : -1;
+}
+
+QString ResultsTable::storedCell(RowId id, int col) const
+{
+    const int index = storageIndexOf(id);
+    if (index < 0 || col < 0 || col >= m_columnCount)
+        return {};
+    return m_rows[index][col];
+}
+
+bool ResultsTable::setStoredCell(RowId id, int col, const QString &text)
+{
+    const int index = storageIndexOf(id);
+    if (index < 0)
+        return false;
+    if (col < 0 || col >= m_columnCount)
+        return true;
+    m_rows[index][col] = text;
+    const auto place = std::lower_bound(m_visible.begin(), m_visible.end(), index);
+    const bool wasVisible = place != m_visible.end() && *place == index;
+    const int row = int(place - m_visible.begin()) + 1;
+    const bool passes = !m_rowFilter || m_rowFilter(m_rows[index]);
+    if (wasVisible && passes) {
+        notify([&](ResultsTableObserver &o) { o.cellChanged(col, row); });
+    } else if (wasVisible) {
+        notify([&](ResultsTableObserver &o) { o.rowsAboutToBeRemoved(row, row); });
+        m_visible.erase(place);
+        notify([&](ResultsTableObserver &o) { o.rowsRemoved(row, row); });
+    } else if (passes) {
+        notify([&](ResultsTableObserver &o) { o.rowsAboutToBeInserted(row, row); });
+        m_visible.insert(place, index);
+        notify([&](ResultsTableObserver &o) { o.rowsInserted(row, row); });
+    }
+    return true;
 }
 
 void ResultsTable::setRowFilter(RowPredicate accept)

@@ -106,6 +106,24 @@ public:
     // that becomes row i+1. Hidden rows keep their storage places.
     void reorderRows(const std::vector<int> &newOrder);
 
+    // --- stable row handles ---------------------------------------------------
+    // Every stored data row carries an ID that stays with it through sorting,
+    // filtering and the removal of other rows; 0 is no row. Work that writes
+    // into a row later (a rank lookup) holds its ID, since row numbers change
+    // when the user sorts or filters meanwhile and hidden rows have none.
+    using RowId = quint64;
+    // The ID of a visible data row; 0 for the header and rows out of range.
+    RowId rowId(int row) const;
+    // The row the last appendRow() stored, shown or hidden; 0 before any.
+    RowId lastAppendedRowId() const { return m_lastAppendedId; }
+    bool containsRow(RowId id) const { return storageIndexOf(id) > 0; }
+    // A cell of a stored row, hidden or not; empty when the row is gone.
+    QString storedCell(RowId id, int col) const;
+    // Writes a cell of a stored row, hidden or not, then tests the row against
+    // the row filter again: a row the new value lets through shows up at its
+    // place, one it fails goes away. False when the row is gone.
+    bool setStoredCell(RowId id, int col, const QString &text);
+
     // --- row filter ----------------------------------------------------------
     using RowPredicate = std::function<bool(const QStringList &cells)>;
     // Hides every data row for which accept() is false; rows appended later are
@@ -116,11 +134,16 @@ public:
 
 private:
     int storageIndex(int row) const;
+    int storageIndexOf(RowId id) const;
+    RowId newRowId() { return m_nextRowId++; }
     void rebuildVisible();
     template <typename F> void notify(F &&f) const;
 
     QList<QStringList> m_rows; // storage, [0] is the header
     QList<int> m_rowHeights;   // per storage row
+    QList<RowId> m_rowIds;     // per storage row, 0 for the header
+    RowId m_nextRowId = 1;
+    RowId m_lastAppendedId = 0;
     QList<int> m_columnWidths;
     QList<bool> m_headerFilterColour;
     std::vector<int> m_visible; // storage indices of the visible data rows, ascending

@@ -364,6 +364,10 @@ void TestListLayoutExtractor::rankLookupsAreHandedBack()
     QCOMPARE(result.rankLookups[2].title, u"Shovel"_s);
     QCOMPARE(result.rankLookups[3].productAddress, u"http://"_s + host + u"/dp/"_s);
     QCOMPARE(result.rankLookups[3].row, 0);
+    QCOMPARE(result.rankLookups[0].rowId, table.rowId(1));
+    QCOMPARE(result.rankLookups[1].rowId, quint64(0));
+    QCOMPARE(result.rankLookups[2].rowId, table.rowId(2));
+    QCOMPARE(result.rankLookups[3].rowId, quint64(0));
 }
 
 void TestListLayoutExtractor::stopFlagIsTestedPerProduct()

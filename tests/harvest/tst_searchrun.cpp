@@ -54,7 +54,7 @@ struct FakeExtractor
             ++result.rowsWritten;
             if (context.extractRank)
                 result.rankLookups.append({QStringLiteral("http://") + context.webHost() + QStringLiteral("/dp/") + title,
-                                           title, row});
+                                           title, row, table.lastAppendedRowId()});
         }
         return result;
     }
@@ -83,6 +83,8 @@ private Q_SLOTS:
     void abortKeepsRowsAndEndsWithDone();
     void ranksAreLookedUpBeforeNextPage();
     void abortDuringRankLookupLeavesNoExtractingBehind();
+    void ranksReachRowsSortedOrHiddenMeanwhile_data();
+    void ranksReachRowsSortedOrHiddenMeanwhile();
     void secondStartIsRefusedWhileRunning();
     void realExtractorsEndToEnd();
 
@@ -392,6 +394,69 @@ void tst_SearchRun::abortDuringRankLookupLeavesNoExtractingBehind()
     QCOMPARE(m_table.cell(1, 3), QStringLiteral("not-extracted"));
     QCOMPARE(m_server->requestCount("/dp/c"), 0);
     QCOMPARE(record.panel(2).last(), QStringLiteral("Done"));
+}
+
+void tst_SearchRun::ranksReachRowsSortedOrHiddenMeanwhile_data()
+{
+    QTest::addColumn<QString>("hiddenAtStart"); // a title the filter hides as its row arrives
+    QTest::addColumn<QString>("hiddenLater");   // a title a filter hides during the first lookup
+    QTest::addColumn<bool>("sortedLater");      // rows reversed during the first lookup
+    QTest::addColumn<bool>("abortLater");       // Abort during the second lookup
+    QTest::addColumn<QStringList>("ranks");     // of a, h, b after the filter is cleared
+    const QStringList all{QStringLiteral("11"), QStringLiteral("22"), QStringLiteral("33")};
+    QTest::newRow("row hidden as it arrives") << QStringLiteral("h") << QString() << false << false << all;
+    QTest::newRow("rows hidden during the lookups") << QString() << QStringLiteral("b") << false << false << all;
+    QTest::newRow("rows sorted during the lookups") << QString() << QString() << true << false << all;
+    QTest::newRow("hidden and sorted") << QStringLiteral("a") << QStringLiteral("h") << true << false << all;
+    QTest::newRow("abort leaves hidden rows not-extracted")
+        << QStringLiteral("b") << QString() << false << true
+        << QStringList{QStringLiteral("11"), QStringLiteral("not-extracted"), QStringLiteral("not-extracted")};
+}
+
+void tst_SearchRun::ranksReachRowsSortedOrHiddenMeanwhile()
+{
+    QFETCH(QString, hiddenAtStart);
+    QFETCH(QString, hiddenLater);
+    QFETCH(bool, sortedLater);
+    QFETCH(bool, abortLater);
+    QFETCH(QStringList, ranks);
+    const QStringList titles{QStringLiteral("a"), QStringLiteral("h"), QStringLiteral("b")};
+    m_server->setBody(CountPath, countPage("3"));
+    servePages({{1, "ROWS a h b"}});
+    m_server->setBody(QStringLiteral("/dp/a"), "<li id=SalesRank>#11 in Toys (<a href=x>");
+    TestHttpServer::Response second = TestHttpServer::Response::page("<li id=SalesRank>#22 in Toys (<a href=x>");
+    second.delayMs = abortLater ? 2000 : 0;
+    m_server->setResponse(QStringLiteral("/dp/h"), second);
+    m_server->setBody(QStringLiteral("/dp/b"), "<li id=SalesRank>#33 in Toys (<a href=x>");
+    const auto hide = [this](const QString &title) {
+        m_table.setRowFilter([title](const QStringList &cells) { return cells[4] != title; });
+    };
+    if (!hiddenAtStart.isEmpty())
+        hide(hiddenAtStart);
+    auto run = makeRun();
+    Recorder record(*run);
+    connect(m_server.get(), &TestHttpServer::requestReceived, run.get(), [&](const QByteArray &target) {
+        if (target == "/dp/a" && !hiddenLater.isEmpty())
+            hide(hiddenLater);
+        if (target == "/dp/a" && sortedLater) {
+            std::vector<int> reversed;
+            for (int row = m_table.rowCount() - 1; row >= 1; --row)
+                reversed.push_back(row);
+            m_table.reorderRows(reversed);
+        }
+        if (target == "/dp/h" && abortLater)
+            run->AbortBtnClick();
+    });
+    run->start(request(QStringLiteral("1"), true));
+    QVERIFY(record.finished.wait(10000));
+    m_table.clearRowFilter();
+    QCOMPARE(m_table.rowCount(), 4);
+    QStringList found;
+    for (const QString &title : titles)
+        for (int row = 1; row < m_table.rowCount(); ++row)
+            if (m_table.cell(4, row) == title)
+                found.append(m_table.cell(1, row));
+    QCOMPARE(found, ranks);
 }
 
 void tst_SearchRun::secondStartIsRefusedWhileRunning()

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void removingEveryRowLeavesOneEmptyRow();
     void filterHidesRowsAndTestsNewOnes();
     void reorderUnderFilterKeepsHiddenRows();
+    void rowIdsFollowTheirRows();
+    void storedCellWriteRetestsTheFilter();
     void cellText_data();
     void cellText();
     void modelFollowsTable();
@@ -209,6 +211,91 @@ void tst_ResultsTable::reorderUnderFilterKeepsHiddenRows()
     table.clearRowFilter();
     QCOMPARE(table.rowCount(), 5);
     QCOMPARE(table.cell(4, 2), QStringLiteral("hidden"));
+}
+
+void tst_ResultsTable::rowIdsFollowTheirRows()
+{
+    ResultsTable table;
+    QCOMPARE(table.lastAppendedRowId(), ResultsTable::RowId(0));
+    QHash<QString, ResultsTable::RowId> ids;
+    for (const char *title : {"a", "hidden", "b", "c"}) {
+        table.appendRow(productRow(QStringLiteral("B"), QString::fromLatin1(title)));
+        ids.insert(QString::fromLatin1(title), table.lastAppendedRowId());
+    }
+    QCOMPARE(ids.size(), 4);
+    QVERIFY(!ids.values().contains(0));
+    QCOMPARE(table.rowId(1), ids[QStringLiteral("a")]); // the first product took the empty row
+    QCOMPARE(table.rowId(0), ResultsTable::RowId(0));
+    QCOMPARE(table.rowId(9), ResultsTable::RowId(0));
+
+    table.setRowFilter([](const QStringList &cells) { return cells[4] != QLatin1String("hidden"); });
+    table.reorderRows({3, 1, 2});
+    table.removeRows({2}); // "a"
+    QVERIFY(!table.containsRow(ids[QStringLiteral("a")]));
+    QCOMPARE(table.storedCell(ids[QStringLiteral("a")], 4), QString());
+    QVERIFY(!table.setStoredCell(ids[QStringLiteral("a")], 1, QStringLiteral("7")));
+    for (const char *title : {"hidden", "b", "c"})
+        QCOMPARE(table.storedCell(ids[QString::fromLatin1(title)], 4), QString::fromLatin1(title));
+    QCOMPARE(table.rowId(1), ids[QStringLiteral("c")]);
+    QCOMPARE(table.rowId(2), ids[QStringLiteral("b")]);
+
+    // Emptying the table gives its blank row a new ID.
+    table.clearRowFilter();
+    table.removeRows({1, 2, 3});
+    QCOMPARE(table.rowCount(), 2);
+    QVERIFY(table.rowId(1) != 0);
+    for (const ResultsTable::RowId id : std::as_const(ids))
+        QVERIFY(!table.containsRow(id));
+}
+
+void tst_ResultsTable::storedCellWriteRetestsTheFilter()
+{
+    ResultsTable table;
+    ResultsTableModel model(table);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Rows wait with "extracting..." in their Rank cell while it is looked up.
+    table.setRowFilter([](const QStringList &cells) {
+        return cells[1] != QLatin1String("extracting...") && cells[1].toInt() < 100;
+    });
+    QList<ResultsTable::RowId> ids;
+    for (const char *title : {"a", "b", "c"}) {
+        QStringList cells = productRow(QStringLiteral("B"), QString::fromLatin1(title));
+        cells[1] = QStringLiteral("extracting...");
+        QCOMPARE(table.appendRow(cells), 0);
+        ids.append(table.lastAppendedRowId());
+    }
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(table.storedCell(ids[2], 1), QStringLiteral("extracting..."));
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    // A hidden row that now passes shows up in its place among the shown rows.
+    QVERIFY(table.setStoredCell(ids[2], 1, QStringLiteral("30")));
+    QVERIFY(table.setStoredCell(ids[0], 1, QStringLiteral("10")));
+    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(inserted.at(1).at(1).toInt(), 0); // "a" went in before "c"
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.cell(4, 1), QStringLiteral("a"));
+    QCOMPARE(table.cell(4, 2), QStringLiteral("c"));
+    // One that fails stays hidden and keeps its value.
+    QVERIFY(table.setStoredCell(ids[1], 1, QStringLiteral("500")));
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.storedCell(ids[1], 1), QStringLiteral("500"));
+    // A shown row that still passes changes in place; one that fails goes.
+    QVERIFY(table.setStoredCell(ids[2], 1, QStringLiteral("40")));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(table.cell(1, 2), QStringLiteral("40"));
+    QVERIFY(table.setStoredCell(ids[0], 1, QStringLiteral("NA")) && table.rowCount() == 3);
+    QVERIFY(table.setStoredCell(ids[0], 1, QStringLiteral("extracting...")));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.cell(4, 1), QStringLiteral("c"));
+    QCOMPARE(model.rowCount(), 1);
+
+    table.clearRowFilter();
+    QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(table.cell(1, 2), QStringLiteral("500"));
 }
 
 void tst_ResultsTable::cellText_data()
