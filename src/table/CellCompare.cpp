@@ -59,7 +59,8 @@ CellSortKey::CellSortKey(const QString &cell, bool visibleText)
     // Text without a "<" has no tags to strip; sharing it saves a copy per row.
     m_text = visibleText && cell.contains(QLatin1Char('<')) ? StripHTML(cell) : cell;
     m_order.high = pack(m_text, 0);
-    m_order.low = pack(m_text, 4);
+    m_order.middle = pack(m_text, 4);
+    m_order.low = pack(m_text, 8);
 }
 
 int CellSortKey::compareTexts(QStringView a, QStringView b)

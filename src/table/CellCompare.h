@@ -32,7 +32,7 @@ int DataGridRawCompare(const ResultsTable &table, int ACol, int Row1, int Row2);
 // (visibleText false) or MyHTMLCompare (visibleText true) on the cells.
 //
 // The key's Order decides most comparisons alone (numbers entirely, texts by
-// their first eight code units); only keys with equal Orders that are texts
+// their first twelve code units); only keys with equal Orders that are texts
 // need their whole texts compared.
 class CellSortKey final
 {
@@ -41,7 +41,8 @@ public:
     {
         bool isNumber = false; // numbers sort above every text
         quint64 high = 0;      // a number's value, or code units 0-3 of a text
-        quint64 low = 0;       // code units 4-7 of a text
+        quint64 middle = 0;    // code units 4-7 of a text
+        quint64 low = 0;       // code units 8-11 of a text
         auto operator<=>(const Order &) const = default;
     };
 

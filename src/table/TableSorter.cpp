@@ -49,7 +49,7 @@ bool TableSorter::sort(ResultsTable &table, int col, Qt::SortOrder order)
     };
 
     // First by the small Orders alone, which touches no text; then each run of
-    // texts that share their first eight code units by the whole texts. A run
+    // texts that share their first twelve code units by the whole texts. A run
     // is small and sorted on its own, so its texts stay in the cache.
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
         const auto c = a.order <=> b.order;

@@ -73,7 +73,7 @@ void TestSorting::compare_data()
     QTest::newRow("MyCompare: lone point is zero") << false << u"."_s << u"NA"_s << 1;
     QTest::newRow("MyCompare: minus zero is zero") << false << u"-0"_s << u"0"_s << 0;
     QTest::newRow("MyCompare: minus zero below one") << false << u"-0"_s << u"1"_s << -1;
-    QTest::newRow("MyCompare: texts equal in their first eight units") << false << u"Wireless Mouse"_s << u"Wireless Keyboard"_s << 1;
+    QTest::newRow("MyCompare: texts equal in their first twelve units") << false << u"Wireless Mouse Pad"_s << u"Wireless Mouse Mat"_s << 1;
     QTest::newRow("MyCompare: review link by its count") << false << link(u"http://h/product-reviews/B1"_s, u"120"_s) << u"99"_s << 1;
     QTest::newRow("MyCompare: thousands separator is text") << false << u"1,000"_s << u"5"_s << -1;
     QTest::newRow("MyCompare: non-numeric links compare their markup") << false
@@ -150,7 +150,7 @@ void TestSorting::sortMatchesPairComparison()
         u"12"_s,  u"NA"_s,   u"-3"_s, u"not-extracted"_s, u"0.5"_s,     u"1e2"_s,
         u""_s,    u"007"_s,  u"7"_s,  link(u"http://x"_s, u"40"_s), u"abc"_s, u"."_s,
         u"$5"_s,  u"Zed"_s,  u"1,5"_s, link(u"http://y"_s, u"n/a"_s), u"-0"_s, u"Wireless B"_s,
-        u"Wireless A"_s, u"Wireless"_s, u"Wireles"_s, u"ab\0"_s, u"ab"_s,
+        u"Wireless A"_s, u"Wireless"_s, u"Wireles"_s, u"Wireless Mouse"_s, u"Wireless Mous"_s, u"ab\0"_s, u"ab"_s,
     };
     for (int col : {int(ResultsTable::SalePriceCol), int(ResultsTable::TitleCol)}) {
         for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
