@@ -157,7 +157,7 @@ ExtractionResult ExtractAmazonItems(QStringView page, const SearchContext &conte
     const QString webHost = context.webHost();
     const QString affiliateId = context.affiliateId();
     const QString tagSuffix = affiliateId.isEmpty() ? QString() : u"/?tag=" + affiliateId;
-    ResultRowWriter writer(table);
+    ResultRowWriter writer(table, context.titleIndex.get());
 
     const QStringView pageView = text.view();
     const QStringView pageLowered = text.loweredView();

@@ -5,17 +5,13 @@
 
 #include <QStringList>
 
-ResultRowWriter::ResultRowWriter(ResultsTable &table)
-    : m_table(table)
+ResultRowWriter::ResultRowWriter(ResultsTable &table, TitleIndex *titles)
+    : m_table(table), m_titles(titles ? *titles : m_ownTitles)
 {
     for (const char16_t *header : {u"Rank", u"Category", u"Product ID", u"Title", u"List Price", u"Sale Price",
                                    u"Savings", u"Savings %", u"Comm", u"Rating", u"Reviews"})
         m_columns.append(m_table.GetColIndex(QString::fromUtf16(header)));
-    const int titleCol = m_columns[3];
-    if (titleCol < 0)
-        return;
-    for (int row = 0; row < m_table.rowCount(); ++row)
-        m_titles.insert(m_table.cell(titleCol, row).toCaseFolded());
+    m_titles.sync(m_table, m_columns[3]);
 }
 
 int ResultRowWriter::write(const Row &row)
@@ -40,7 +36,6 @@ int ResultRowWriter::write(const Row &row)
     // Only titles the Title column would show again count as taken; a row a
     // filter hides at once is not in the column.
     const int written = m_table.appendRow(cells);
-    if (written > 0)
-        m_titles.insert(folded);
+    m_titles.added(m_table, written > 0 ? folded : QString());
     return written;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "harvest/TitleIndex.h"
+
 #include <QList>
-#include <QSet>
 #include <QString>
 
 class ResultsTable;
@@ -13,8 +14,10 @@ class ResultsTable;
 // Columns are found by their header texts, so a table whose headers lack one
 // simply does not get that cell.
 //
-// The Title column is read once when the writer is made; titles written
-// through it are added as they go. Make one writer per page.
+// The Title column is read when the writer is made, through titles when
+// given (a search's index, kept across its pages, which reads the column
+// again only when it changed) or else in full; titles written through the
+// writer are added as they go. Make one writer per page.
 class ResultRowWriter final
 {
 public:
@@ -34,7 +37,7 @@ public:
         QString reviews;
     };
 
-    explicit ResultRowWriter(ResultsTable &table);
+    explicit ResultRowWriter(ResultsTable &table, TitleIndex *titles = nullptr);
 
     // Writes row when it qualifies; returns the new visible row number, 0 when
     // a filter hides it at once, -1 when the product was skipped.
@@ -42,7 +45,8 @@ public:
 
 private:
     ResultsTable &m_table;
-    QSet<QString> m_titles; // case-folded
+    TitleIndex m_ownTitles;
+    TitleIndex &m_titles;
     // Column of each Row field after the hidden one, in Row order; -1 when
     // the table has no such header. Looked up once: headers do not change
     // while a page is read.

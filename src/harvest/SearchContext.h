@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class TitleIndex;
 
 // The choices of one search that the result page extractors read: which site
 // the addresses point at, the department label for the Category column, the
@@ -25,6 +28,10 @@ struct SearchContext final
     // filters and files, which accept only "."; a caller that wants the
     // user's regional separator in the table can set it here.
     QChar decimalSeparator = u'.';
+    // The Title column's texts kept across the pages of one search for the
+    // duplicate test (SearchRun makes it); without it each page reads the
+    // whole column.
+    std::shared_ptr<TitleIndex> titleIndex;
 
     // The affiliate ID when the option applies (box checked and the trimmed
     // ID not empty), otherwise empty.

@@ -9,6 +9,7 @@
 #include "harvest/ResultCount.h"
 #include "harvest/SearchAddress.h"
 #include "harvest/TableLayoutExtractor.h"
+#include "harvest/TitleIndex.h"
 #include "table/ResultsTable.h"
 
 #include <QTimer>
@@ -31,6 +32,8 @@ bool SearchRun::start(const SearchRequest &request)
     if (m_running)
         return false;
     m_request = request;
+    if (!m_request.context.titleIndex)
+        m_request.context.titleIndex = std::make_shared<TitleIndex>();
     m_running = true;
     m_busy = false;
     m_page = 0;

@@ -116,7 +116,7 @@ ExtractionResult ExtractAmazonItemsTable(QStringView page, const SearchContext &
     const QStringView cellsLoweredView(cellsLowered);
     ElementWalker tableCells(cellsView, cellsLoweredView, u"td");
     const QString webHost = context.webHost();
-    ResultRowWriter writer(table);
+    ResultRowWriter writer(table, context.titleIndex.get());
 
     // The page text is consumed from the front by as many characters as each
     // cell's inner markup has, so one cell can be read several times before

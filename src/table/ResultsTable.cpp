@@ -4,7 +4,17 @@
 #include "table/ResultsTableObserver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+namespace {
+// One sequence for every table, so that no two tables ever share a stamp.
+std::atomic<quint64> lastStamp{0};
+quint64 nextStamp()
+{
+    return ++lastStamp;
+}
+} // namespace
 
 const QStringList &ResultsTable::standardHeaders()
 {
@@ -34,6 +44,23 @@ template <typename F> void ResultsTable::notify(F &&f) const
 {
     if (m_observer)
         f(*m_observer);
+}
+
+void ResultsTable::touchRows()
+{
+    m_rowsStamp = nextStamp();
+}
+
+void ResultsTable::touchColumn(int col)
+{
+    if (col >= 0 && col < m_columnStamps.size())
+        m_columnStamps[col] = nextStamp();
+}
+
+quint64 ResultsTable::columnRevision(int col) const
+{
+    const quint64 cells = col >= 0 && col < m_columnStamps.size() ? m_columnStamps[col] : 0;
+    return std::max(m_rowsStamp, cells);
 }
 
 int ResultsTable::storageIndex(int row) const
@@ -71,8 +98,10 @@ void ResultsTable::setShape(int columnCount, int rowCount)
         cells.resize(columnCount);
     m_columnWidths.resize(columnCount, 64);
     m_headerFilterColour.resize(columnCount, false);
+    m_columnStamps.resize(columnCount, 0);
     m_rowFilter = nullptr;
     rebuildVisible();
+    touchRows();
     notify([](ResultsTableObserver &o) { o.tableReset(); });
 }
 
@@ -102,6 +131,10 @@ void ResultsTable::setCell(int col, int row, const QString &text)
     if (index < 0 || col < 0 || col >= m_columnCount)
         return;
     m_rows[index][col] = text;
+    if (row == 0)
+        touchRows();
+    else
+        touchColumn(col);
     if (row == 0)
         notify([](ResultsTableObserver &o) { o.headerChanged(); });
     else
@@ -168,6 +201,7 @@ void ResultsTable::SetDataGrid(const QString &stype, int gridWidth)
         m_columnCount = StandardColumnCount;
         m_columnWidths = QList<int>(StandardColumnCount, 64);
         m_headerFilterColour = QList<bool>(StandardColumnCount, false);
+        m_columnStamps = QList<quint64>(StandardColumnCount, 0);
         m_rowFilter = nullptr;
         rebuildVisible();
         m_observer = const_cast<ResultsTableObserver *>(keep);
@@ -175,6 +209,7 @@ void ResultsTable::SetDataGrid(const QString &stype, int gridWidth)
     const QStringList &headers = standardHeaders();
     for (int col = 0; col < m_columnCount && col < headers.size(); ++col)
         m_rows[0][col] = headers[col];
+    touchRows();
     const int fixedWidths[] = {0, 90, 70, 80, 150};
     for (int col = 0; col < 5 && col < m_columnCount; ++col)
         m_columnWidths[col] = fixedWidths[col];
@@ -227,6 +262,7 @@ int ResultsTable::appendRow(const QStringList &cells)
 {
     QStringList row = cells;
     row.resize(m_columnCount);
+    touchRows();
     // The empty table's blank first row takes the first product. The rule looks
     // at the stored first row, so a filter that hides every row cannot make a
     // product overwrite the header or a hidden product.
@@ -267,6 +303,7 @@ void ResultsTable::removeRows(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    touchRows();
     // Bottom up so the numbers of the rows still to remove stay valid.
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const int row = *it;
@@ -298,6 +335,7 @@ void ResultsTable::reorderRows(const std::vector<int> &newOrder)
 {
     if (newOrder.size() != m_visible.size())
         return;
+    touchRows();
     notify([](ResultsTableObserver &o) { o.layoutAboutToBeChanged(); });
     QList<QStringList> moved;
     QList<int> movedHeights;
@@ -351,6 +389,7 @@ bool ResultsTable::setStoredCell(RowId id, int col, const QString &text)
     if (col < 0 || col >= m_columnCount)
         return true;
     m_rows[index][col] = text;
+    touchColumn(col);
     const auto place = std::lower_bound(m_visible.begin(), m_visible.end(), index);
     const bool wasVisible = place != m_visible.end() && *place == index;
     const int row = int(place - m_visible.begin()) + 1;
@@ -358,10 +397,12 @@ bool ResultsTable::setStoredCell(RowId id, int col, const QString &text)
     if (wasVisible && passes) {
         notify([&](ResultsTableObserver &o) { o.cellChanged(col, row); });
     } else if (wasVisible) {
+        touchRows();
         notify([&](ResultsTableObserver &o) { o.rowsAboutToBeRemoved(row, row); });
         m_visible.erase(place);
         notify([&](ResultsTableObserver &o) { o.rowsRemoved(row, row); });
     } else if (passes) {
+        touchRows();
         notify([&](ResultsTableObserver &o) { o.rowsAboutToBeInserted(row, row); });
         m_visible.insert(place, index);
         notify([&](ResultsTableObserver &o) { o.rowsInserted(row, row); });
@@ -374,6 +415,7 @@ void ResultsTable::setRowFilter(RowPredicate accept)
     notify([](ResultsTableObserver &o) { o.tableAboutToBeReset(); });
     m_rowFilter = std::move(accept);
     rebuildVisible();
+    touchRows();
     notify([](ResultsTableObserver &o) { o.tableReset(); });
 }
 

@@ -124,6 +124,14 @@ public:
     // place, one it fails goes away. False when the row is gone.
     bool setStoredCell(RowId id, int col, const QString &text);
 
+    // --- change stamps --------------------------------------------------------
+    // A stamp that changes whenever what column col shows may have changed:
+    // its cells, which rows are shown or their order, or the headers (which
+    // decide what a column is). Stamps are unique across all tables, so one
+    // kept from a table never matches another. Lets a reader keep what it
+    // built from a column until the column changes.
+    quint64 columnRevision(int col) const;
+
     // --- row filter ----------------------------------------------------------
     using RowPredicate = std::function<bool(const QStringList &cells)>;
     // Hides every data row for which accept() is false; rows appended later are
@@ -136,6 +144,8 @@ private:
     int storageIndex(int row) const;
     int storageIndexOf(RowId id) const;
     RowId newRowId() { return m_nextRowId++; }
+    void touchRows();
+    void touchColumn(int col);
     void rebuildVisible();
     template <typename F> void notify(F &&f) const;
 
@@ -144,6 +154,8 @@ private:
     QList<RowId> m_rowIds;     // per storage row, 0 for the header
     RowId m_nextRowId = 1;
     RowId m_lastAppendedId = 0;
+    quint64 m_rowsStamp = 0;        // rows shown, their order, the headers
+    QList<quint64> m_columnStamps;  // cells written, per column
     QList<int> m_columnWidths;
     QList<bool> m_headerFilterColour;
     std::vector<int> m_visible; // storage indices of the visible data rows, ascending
