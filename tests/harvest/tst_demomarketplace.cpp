@@ -30,7 +30,8 @@ QByteArray samplePage(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray searchTarget(const QString &department, const QString &phrase, const QString &sort, int page = 0)
+// The address Start builds for these choices on the US site.
+QString searchAddress(const QString &department, const QString &phrase, const QString &sort)
 {
     SearchForm form;
     form.siteDomain = WebHosts::UsDomain;
@@ -39,7 +40,12 @@ QByteArray searchTarget(const QString &department, const QString &phrase, const 
     form.sortCode = sort;
     form.ratingItem = u"All"_s;
     form.discountItem = u"All"_s;
-    QString address = SearchAddress::build(form).address;
+    return SearchAddress::build(form).address;
+}
+
+QByteArray searchTarget(const QString &department, const QString &phrase, const QString &sort, int page = 0)
+{
+    QString address = searchAddress(department, phrase, sort);
     if (page > 0)
         address = SearchAddress::pageAddress(address, page);
     return address.mid(address.indexOf(u"/mn/search/")).toUtf8();
@@ -258,15 +264,8 @@ void tst_DemoMarketplace::hostileRequestsGetAnAnswerAndTheServerGoesOn()
 tst_DemoMarketplace::Search tst_DemoMarketplace::runSearch(const QString &department, const QString &phrase,
                                                            const QString &sort, const QString &pages, bool ranks)
 {
-    SearchForm form;
-    form.siteDomain = WebHosts::UsDomain;
-    form.phrase = phrase;
-    form.departmentCode = department;
-    form.sortCode = sort;
-    form.ratingItem = u"All"_s;
-    form.discountItem = u"All"_s;
     SearchRequest request;
-    request.address = SearchAddress::build(form).address;
+    request.address = searchAddress(department, phrase, sort);
     request.maxPagesItem = pages;
     request.context.extractRank = ranks;
 
