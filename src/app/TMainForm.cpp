@@ -514,7 +514,9 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_gridView && event->type() == QEvent::Resize && columnAutoResizing()) {
         const auto *resize = static_cast<QResizeEvent *>(event);
-        const int oldWidth = resize->oldSize().width();
+        // The columns were laid out for the design width until the grid got
+        // its first real size; scale from there so the table fills the window.
+        const int oldWidth = resize->oldSize().width() > 0 ? resize->oldSize().width() : DesignGridWidth;
         const int newWidth = resize->size().width();
         if (oldWidth > 0 && oldWidth != newWidth) {
             FormCanResize(oldWidth);

@@ -304,11 +304,57 @@ void ResultsTable::removeRows(QList<int> rows)
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     touchRows();
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](int row) { return row < 1 || row > int(m_visible.size()); }),
+               rows.end());
+    if (rows.size() > SmallRemoval) {
+        // Many rows at once: one pass over the storage and one reset, instead
+        // of shifting the whole table for every row.
+        notify([](ResultsTableObserver &o) { o.tableAboutToBeReset(); });
+        std::vector<bool> doomed(size_t(m_rows.size()), false);
+        for (int row : rows)
+            doomed[size_t(m_visible[size_t(row - 1)])] = true;
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            if (doomed[size_t(i)])
+                continue;
+            if (kept != i) {
+                m_rows[kept] = std::move(m_rows[i]);
+                m_rowHeights[kept] = m_rowHeights[i];
+                m_rowIds[kept] = m_rowIds[i];
+            }
+            ++kept;
+        }
+        m_rows.resize(kept);
+        m_rowHeights.resize(kept);
+        m_rowIds.resize(kept);
+        // The survivors keep their visibility; nothing is tested again.
+        std::vector<int> visible;
+        visible.reserve(m_visible.size() - size_t(rows.size()));
+        std::vector<int> shift(doomed.size(), 0);
+        int removedBefore = 0;
+        for (size_t i = 0; i < doomed.size(); ++i) {
+            shift[i] = removedBefore;
+            if (doomed[i])
+                ++removedBefore;
+        }
+        for (int index : m_visible)
+            if (!doomed[size_t(index)])
+                visible.push_back(index - shift[size_t(index)]);
+        m_visible = std::move(visible);
+        const bool refill = m_rows.size() < 2;
+        if (refill) {
+            m_rows.append(QStringList(m_columnCount));
+            m_rowHeights.append(DefaultRowHeight);
+            m_rowIds.append(newRowId());
+            m_visible.assign(1, 1);
+        }
+        notify([](ResultsTableObserver &o) { o.tableReset(); });
+        return;
+    }
     // Bottom up so the numbers of the rows still to remove stay valid.
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const int row = *it;
-        if (row < 1 || row > int(m_visible.size()))
-            continue;
         const int index = m_visible[size_t(row - 1)];
         notify([&](ResultsTableObserver &o) { o.rowsAboutToBeRemoved(row, row); });
         m_rows.removeAt(index);

@@ -30,6 +30,9 @@ public:
     static constexpr int StandardColumnCount = 12;
     static constexpr int HeaderRowHeight = 22;
     static constexpr int DefaultRowHeight = 22;
+    // Up to this many rows are removed one by one (the view keeps its place);
+    // more go in one pass with one reset.
+    static constexpr qsizetype SmallRemoval = 32;
 
     // The twelve header texts, column 0 (empty) first.
     static const QStringList &standardHeaders();

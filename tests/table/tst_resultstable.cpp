@@ -43,6 +43,8 @@ private Q_SLOTS:
     void emptyTableTests();
     void removingEveryRowLeavesOneEmptyRow();
     void filterHidesRowsAndTestsNewOnes();
+    void removingManyRowsMatchesRemovingThemOneByOne_data();
+    void removingManyRowsMatchesRemovingThemOneByOne();
     void reorderUnderFilterKeepsHiddenRows();
     void rowIdsFollowTheirRows();
     void storedCellWriteRetestsTheFilter();
@@ -171,6 +173,47 @@ void tst_ResultsTable::removingEveryRowLeavesOneEmptyRow()
     // Usable again: the next product fills row 1.
     QCOMPARE(table.appendRow(productRow(QStringLiteral("B9"))), 1);
     QCOMPARE(table.rowCount(), 2);
+}
+
+void tst_ResultsTable::removingManyRowsMatchesRemovingThemOneByOne_data()
+{
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<int>("step"); // every step-th visible row goes
+    QTest::newRow("every other row") << false << 2;
+    QTest::newRow("every row") << false << 1;
+    QTest::newRow("every third row under a filter") << true << 3;
+    QTest::newRow("every shown row under a filter") << true << 1;
+}
+
+void tst_ResultsTable::removingManyRowsMatchesRemovingThemOneByOne()
+{
+    QFETCH(bool, filtered);
+    QFETCH(int, step);
+    auto make = [&] {
+        ResultsTable table;
+        for (int i = 0; i < 150; ++i)
+            table.appendRow(productRow(QStringLiteral("B%1").arg(i), QStringLiteral("t%1").arg(i % 7)));
+        if (filtered)
+            table.setRowFilter([](const QStringList &cells) { return cells[4] != QLatin1String("t3"); });
+        return table;
+    };
+    ResultsTable many = make();
+    ResultsTable single = make();
+    ResultsTableModel model(many);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QList<int> rows;
+    for (int row = 1; row < many.rowCount(); row += step)
+        rows.append(row);
+    QVERIFY(rows.size() > ResultsTable::SmallRemoval);
+    many.removeRows(rows);
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+        single.removeRows({*it});
+    QCOMPARE(model.rowCount(), many.rowCount() - 1);
+    for (ResultsTable *table : {&many, &single})
+        table->clearRowFilter();
+    QCOMPARE(many.rowCount(), single.rowCount());
+    for (int row = 1; row < many.rowCount(); ++row)
+        QCOMPARE(many.rowCells(row), single.rowCells(row));
 }
 
 void tst_ResultsTable::filterHidesRowsAndTestsNewOnes()
