@@ -38,8 +38,4 @@ void ApplyDarkTheme(QApplication &app)
     p.setColor(QPalette::Disabled, QPalette::Base, QColor(38, 38, 40));
     p.setColor(QPalette::Disabled, QPalette::Button, QColor(50, 50, 53));
     app.setPalette(p);
-    app.setStyleSheet(QStringLiteral(
-        "QToolTip { border: 1px solid #555; }"
-        "QStatusBar::item { border: 1px solid #3a3a3e; }"
-        "QTabWidget::pane { border: 1px solid #4a4a4f; }"));
 }

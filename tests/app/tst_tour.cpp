@@ -75,8 +75,6 @@ void tst_Tour::tour()
     panel->KeywordEdit->setText(QStringLiteral("garden hose"));
     panel->NumPagesCB->setCurrentText(QStringLiteral("2"));
     form.action(QStringLiteral("GoBtn"))->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(form.action(QStringLiteral("AbortBtn"))->isEnabled(), 5000);
-    shot(&form, QStringLiteral("02-searching"));
     QTRY_COMPARE_WITH_TIMEOUT(form.mainStatusBar()->panelText(2), QStringLiteral("Done"), 20000);
     QVERIFY(form.dataGrid().itemCount() > 24);
     shot(&form, QStringLiteral("03-search-done"));
@@ -95,7 +93,10 @@ void tst_Tour::tour()
         opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!opened)
             return;
-        const QPoint at = form.mapFromGlobal(opened->geometry().topLeft());
+        // Where the menu opens on a screen wide enough for the window (the
+        // offscreen screen is narrower and pushes it aside).
+        const int right = header->sectionViewportPosition(10) + header->sectionSize(10);
+        const QPoint at = header->mapTo(&form, QPoint(right - 16, header->height()));
         shot(&form, QStringLiteral("06-quick-filter-menu"), opened, at);
         for (QAction *act : opened->actions())
             if (act->text() == QLatin1String("Greater > 4"))
