@@ -31,6 +31,17 @@ QLabel *makeCaption(const QString &text, QWidget *parent)
     return label;
 }
 
+// A tab page lays its captions over their controls in one grid.
+QGridLayout *makePageGrid(QWidget *page)
+{
+    page->setAutoFillBackground(true);
+    auto *grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
 void fillCoded(QComboBox *combo, const QStringList &items)
 {
     combo->clear();
@@ -52,11 +63,7 @@ SearchPanel::SearchPanel(QWidget *parent)
 QWidget *SearchPanel::buildMainTab()
 {
     auto *page = new QWidget(this);
-    page->setAutoFillBackground(true);
-    auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(8, 4, 8, 6);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(2);
+    auto *grid = makePageGrid(page);
 
     AmazonSiteCB = makeList(page, QStringLiteral("AmazonSiteCB"), 120);
     AmazonSiteCB->addItems(WebHosts::instance().siteDomains());
@@ -99,11 +106,7 @@ QWidget *SearchPanel::buildMainTab()
 QWidget *SearchPanel::buildOptionalTab()
 {
     auto *page = new QWidget(this);
-    page->setAutoFillBackground(true);
-    auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(8, 4, 8, 6);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(2);
+    auto *grid = makePageGrid(page);
 
     auto *digitsOnly = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), page);
     PriceLowEdit = new QLineEdit(page);

@@ -1,3 +1,4 @@
+#include "MainFormFixture.h"
 #include "app/FileMenuCommands.h"
 #include "app/SearchPanel.h"
 #include "app/TMainForm.h"
@@ -24,16 +25,10 @@
 
 namespace {
 
-QStringList productRow(const QString &asin, const QString &reviews = QStringLiteral("12"))
+// Rows with a linked review count, titled after their product ID.
+QStringList productRow(const QString &asin)
 {
-    const QString address = QStringLiteral("http://www.amazon.com/dp/") + asin;
-    return {CellText::makeHidden(address), QStringLiteral("not-extracted"), QStringLiteral("Books"),
-            CellText::makeLink(address, asin), QStringLiteral("Title ") + asin, QStringLiteral("10.00"),
-            QStringLiteral("8.00"), QStringLiteral("2.00"), QStringLiteral("20"), QStringLiteral("0.32"),
-            QStringLiteral("4.5"),
-            reviews == QLatin1String("NA")
-                ? reviews
-                : CellText::makeLink(QStringLiteral("http://www.amazon.com/product-reviews/") + asin, reviews)};
+    return MainFormFixture::productRow(asin, QStringLiteral("Title ") + asin, QStringLiteral("12"));
 }
 
 } // namespace
@@ -76,12 +71,7 @@ void tst_FileMenuCommands::cleanup()
 
 std::unique_ptr<TMainForm> tst_FileMenuCommands::makeForm()
 {
-    auto form = std::make_unique<TMainForm>(m_dir->filePath(QStringLiteral("quilvane")));
-    form->setFirstActivationHandler({}); // no version check against the real maker host
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    return form;
+    return MainFormFixture::shownForm(m_dir->filePath(QStringLiteral("quilvane")));
 }
 
 void tst_FileMenuCommands::fill(TMainForm &form, int rows)

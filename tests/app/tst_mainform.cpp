@@ -1,5 +1,6 @@
 #include "app/MainStatusBar.h"
 #include "app/SearchPanel.h"
+#include "MainFormFixture.h"
 #include "app/TMainForm.h"
 #include "common/RunState.h"
 #include "common/SettingsFile.h"
@@ -31,14 +32,7 @@
 
 namespace {
 
-QStringList productRow(const QString &asin)
-{
-    const QString address = QStringLiteral("http://www.amazon.com/dp/") + asin;
-    return {CellText::makeHidden(address), QStringLiteral("not-extracted"), QStringLiteral("Books"),
-            CellText::makeLink(address, asin), QStringLiteral("A title"), QStringLiteral("10.00"),
-            QStringLiteral("8.00"), QStringLiteral("2.00"), QStringLiteral("20"), QStringLiteral("0.32"),
-            QStringLiteral("4.5"), QStringLiteral("NA")};
-}
+using MainFormFixture::productRow;
 
 QByteArray readAll(const QString &path)
 {
@@ -104,12 +98,7 @@ void tst_MainForm::cleanup()
 
 std::unique_ptr<TMainForm> tst_MainForm::makeForm()
 {
-    auto form = std::make_unique<TMainForm>(exePath());
-    form->setFirstActivationHandler({}); // no version check against the real maker host
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    return form;
+    return MainFormFixture::shownForm(exePath());
 }
 
 void tst_MainForm::startsWithCaptionListsAndEmptyTable()

@@ -1,3 +1,4 @@
+#include "MainFormFixture.h"
 #include "app/MainStatusBar.h"
 #include "app/SearchCommands.h"
 #include "app/SearchPanel.h"
@@ -68,12 +69,7 @@ void tst_SearchCommands::cleanup()
 
 std::unique_ptr<TMainForm> tst_SearchCommands::makeForm()
 {
-    auto form = std::make_unique<TMainForm>(m_dir->filePath(QStringLiteral("quilvane")));
-    form->setFirstActivationHandler({}); // no version check against the real maker host
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    return form;
+    return MainFormFixture::shownForm(m_dir->filePath(QStringLiteral("quilvane")));
 }
 
 void tst_SearchCommands::servePages(int page2DelayMs)
