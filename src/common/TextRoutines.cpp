@@ -11,7 +11,7 @@ namespace {
 
 char16_t foldAscii(char16_t c)
 {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+    return char16_t(c + (char16_t(c - u'A') < 26 ? (u'a' - u'A') : 0));
 }
 
 // The first occurrence of a needle at or after a moving start. The walks below
@@ -83,15 +83,8 @@ QString AsciiLower(QStringView s)
     char16_t *out = reinterpret_cast<char16_t *>(lowered.data());
     const qsizetype n = s.size();
     qsizetype i = 0;
-    // Whole pages go through here: eight characters at a time.
-    using Lanes = std::uint16_t __attribute__((vector_size(16)));
-    for (; i + 8 <= n; i += 8) {
-        Lanes v;
-        std::memcpy(&v, in + i, sizeof v);
-        const Lanes upper = (v - u'A') < 26;
-        v += upper & 32;
-        std::memcpy(out + i, &v, sizeof v);
-    }
+    // Whole pages go through here: a plain loop over the code units, which
+    // the compiler is free to vectorise.
     for (; i < n; ++i)
         out[i] = foldAscii(in[i]);
     return lowered;
