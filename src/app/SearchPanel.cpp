@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -112,14 +113,14 @@ QWidget *SearchPanel::buildOptionalTab()
     PriceLowEdit = new QLineEdit(page);
     PriceLowEdit->setObjectName(QStringLiteral("PriceLowEdit"));
     PriceLowEdit->setValidator(digitsOnly);
-    PriceLowEdit->setFixedWidth(64);
+    PriceLowEdit->setFixedWidth(56);
     PriceHighEdit = new QLineEdit(page);
     PriceHighEdit->setObjectName(QStringLiteral("PriceHighEdit"));
     PriceHighEdit->setValidator(digitsOnly);
-    PriceHighEdit->setFixedWidth(64);
+    PriceHighEdit->setFixedWidth(56);
     PriceClearBtn = new QToolButton(page);
     PriceClearBtn->setObjectName(QStringLiteral("PriceClearBtn"));
-    PriceClearBtn->setText(QStringLiteral("x"));
+    PriceClearBtn->setIcon(page->style()->standardIcon(QStyle::SP_LineEditClearButton));
     PriceClearBtn->setToolTip(QStringLiteral("Clear prices"));
     PriceClearBtn->setAutoRaise(true);
 
@@ -131,18 +132,24 @@ QWidget *SearchPanel::buildOptionalTab()
     prices->addWidget(PriceHighEdit);
     prices->addWidget(PriceClearBtn);
 
-    RatingCB = makeList(page, QStringLiteral("RatingCB"), 100);
-    DiscountCB = makeList(page, QStringLiteral("DiscountCB"), 120);
+    RatingCB = makeList(page, QStringLiteral("RatingCB"), 90);
+    DiscountCB = makeList(page, QStringLiteral("DiscountCB"), 110);
 
     useID = new QCheckBox(QStringLiteral("Amazon Affiliate ID:"), page);
     useID->setObjectName(QStringLiteral("useID"));
     AmazonIDEdit = new QLineEdit(page);
     AmazonIDEdit->setObjectName(QStringLiteral("AmazonIDEdit"));
-    AmazonIDEdit->setMinimumWidth(110);
+    AmazonIDEdit->setMinimumWidth(100);
 
     RankCB = new QCheckBox(QStringLiteral("Extract Product Rank"), page);
     RankCB->setObjectName(QStringLiteral("RankCB"));
     auto *rankNote = new QLabel(QStringLiteral("( takes much longer to extract data )"), page);
+    // Two short lines fit the narrowest window beside the other choices.
+    rankNote->setWordWrap(true);
+    rankNote->setMaximumWidth(150);
+    QFont noteFont = rankNote->font();
+    noteFont.setPointSizeF(noteFont.pointSizeF() * 0.85);
+    rankNote->setFont(noteFont);
     QPalette notePalette = rankNote->palette();
     notePalette.setColor(QPalette::WindowText, QColor(160, 160, 160));
     rankNote->setPalette(notePalette);
