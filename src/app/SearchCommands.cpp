@@ -45,25 +45,17 @@ SearchCommands::SearchCommands(TMainForm &form)
 
 SearchCommands::~SearchCommands() = default;
 
-void SearchCommands::connectRun(QObject *run)
+template <typename Run> void SearchCommands::connectRun(Run *run)
 {
+    // Both runs report through signals of the same names.
     MainStatusBar *status = m_form.mainStatusBar();
-    // Both runs report with the same signal names.
-    auto connectBoth = [&](auto searchSignal, auto rankSignal, auto slot) {
-        if (auto *search = qobject_cast<SearchRun *>(run))
-            connect(search, searchSignal, this, slot);
-        else if (auto *rank = qobject_cast<RankRun *>(run))
-            connect(rank, rankSignal, this, slot);
-    };
-    connectBoth(&SearchRun::statusText, &RankRun::statusText,
-                [status](int panel, const QString &text) { status->setPanelText(panel, text); });
-    connectBoth(&SearchRun::progressChanged, &RankRun::progressChanged, [status](int position, int maximum) {
+    connect(run, &Run::statusText, this, [status](int panel, const QString &text) { status->setPanelText(panel, text); });
+    connect(run, &Run::progressChanged, this, [status](int position, int maximum) {
         status->progressBar()->setMaximum(std::max(maximum, 1));
         status->progressBar()->setValue(std::min(position, std::max(maximum, 1)));
     });
-    connectBoth(&SearchRun::progressVisible, &RankRun::progressVisible,
-                [status](bool visible) { status->progressBar()->setVisible(visible); });
-    connectBoth(&SearchRun::warning, &RankRun::warning, [](const QString &text) { ShowWarningMessage(text); });
+    connect(run, &Run::progressVisible, this, [status](bool visible) { status->progressBar()->setVisible(visible); });
+    connect(run, &Run::warning, this, [](const QString &text) { ShowWarningMessage(text); });
 }
 
 void SearchCommands::GoBtnClick()

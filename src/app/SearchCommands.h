@@ -36,7 +36,7 @@ public:
     PageDownloader &downloader() { return *m_download; }
 
 private:
-    void connectRun(QObject *run);
+    template <typename Run> void connectRun(Run *run);
 
     TMainForm &m_form;
     std::unique_ptr<MainHttpClient> m_idHttp;

@@ -9,7 +9,7 @@
 #include "app/SearchPanel.h"
 #include "common/RunState.h"
 #include "common/SettingsFile.h"
-#include "common/TextRoutines.h"
+#include "harvest/SearchAddress.h"
 #include "dialogs/ClickableLabel.h"
 #include "dialogs/DesktopServices.h"
 #include "dialogs/TAboutForm.h"
@@ -140,12 +140,12 @@ void TMainForm::applyMinimumSize()
 
 void TMainForm::buildActions()
 {
-    struct Spec
+    struct NamedCommand
     {
         const char *name;
         const char *caption;
     };
-    const Spec specs[] = {
+    const NamedCommand commands[] = {
         {"CloseBtn", "Close"},
         {"dxBarButton31", "Save to project file"},
         {"dxBarButton32", "Save to CSV file"},
@@ -164,9 +164,9 @@ void TMainForm::buildActions()
         {"GoBtn", "Start"},
         {"AbortBtn", "Abort"},
     };
-    for (const Spec &spec : specs) {
-        auto *act = new QAction(QString::fromLatin1(spec.caption), this);
-        act->setObjectName(QString::fromLatin1(spec.name));
+    for (const NamedCommand &command : commands) {
+        auto *act = new QAction(QString::fromLatin1(command.caption), this);
+        act->setObjectName(QString::fromLatin1(command.name));
         addAction(act); // window-wide shortcuts
     }
     action(QStringLiteral("CloseBtn"))->setIcon(Artwork::ribbonIcon(Artwork::Glyph::Close));
@@ -399,7 +399,6 @@ void TMainForm::connectHandlers()
             &TFilterForm::DataFiltersBtnClick);
     connect(button(QStringLiteral("ClearFilterBtn")), &QPushButton::clicked, m_quickFilters,
             &QuickFilterPopups::ClearFilterBtnClick);
-    connect(m_colAutoResize, &QAction::triggered, this, &TMainForm::ColAutoResizeMIClick);
     connect(findChild<QAction *>(QStringLiteral("Resetcolumnsizes1")), &QAction::triggered, this,
             &TMainForm::Resetcolumnsizes1Click);
 
@@ -478,11 +477,6 @@ bool TMainForm::columnAutoResizing() const
     return m_colAutoResize->isChecked();
 }
 
-void TMainForm::ColAutoResizeMIClick()
-{
-    // The menu's check item toggles itself; the switch is its state.
-}
-
 void TMainForm::Resetcolumnsizes1Click()
 {
     SetDataGrid(QStringLiteral("COLS"));
@@ -546,13 +540,10 @@ void TMainForm::MainCategoriesCBChange()
 
 void TMainForm::ExactMatchCBClick()
 {
-    QString phrase = TrimControls(m_searchPanel->KeywordEdit->text());
-    if (phrase.isEmpty())
-        return;
-    phrase.remove(QLatin1Char('"'));
-    if (m_searchPanel->ExactMatchCB->isChecked())
-        phrase = QLatin1Char('"') + phrase + QLatin1Char('"');
-    m_searchPanel->KeywordEdit->setText(phrase);
+    const auto phrase = SearchAddress::exactMatchPhrase(m_searchPanel->KeywordEdit->text(),
+                                                        m_searchPanel->ExactMatchCB->isChecked());
+    if (phrase)
+        m_searchPanel->KeywordEdit->setText(*phrase);
 }
 
 void TMainForm::PriceClearBtnClick()

@@ -125,7 +125,6 @@ private:
     void FormCanResize(int oldTableWidth);
     void FormResize(int newTableWidth);
 
-    void ColAutoResizeMIClick();
     void Resetcolumnsizes1Click();
 
     ResultsTable m_dataGrid;

@@ -193,7 +193,7 @@ void ResultsTable::SetDataGrid(const QString &stype, int gridWidth)
 {
     if (stype == QLatin1String("FULL")) {
         notify([](ResultsTableObserver &o) { o.tableAboutToBeReset(); });
-        const ResultsTableObserver *keep = m_observer;
+        ResultsTableObserver *keep = m_observer;
         m_observer = nullptr; // one reset is enough
         m_rows = {QStringList(StandardColumnCount), QStringList(StandardColumnCount)};
         m_rowHeights = {HeaderRowHeight, DefaultRowHeight};
@@ -204,7 +204,7 @@ void ResultsTable::SetDataGrid(const QString &stype, int gridWidth)
         m_columnStamps = QList<quint64>(StandardColumnCount, 0);
         m_rowFilter = nullptr;
         rebuildVisible();
-        m_observer = const_cast<ResultsTableObserver *>(keep);
+        m_observer = keep;
     }
     const QStringList &headers = standardHeaders();
     for (int col = 0; col < m_columnCount && col < headers.size(); ++col)
